@@ -7,6 +7,7 @@
 #include "admin/ui/audit_log_screen.h"
 #include "admin/ui/audit_log_view.h"
 #include "admin/ui/users_screen.h"
+#include "core/api_service.h"
 #include "core/l10n/l10n.h"
 #include "core/motion.h"
 #include "stand_in_backend.h"
@@ -149,6 +150,10 @@ private slots:
     void createReplyWithoutUserIsNoSuccess();
     void lostCreateReplyLooksTheAccountUp_data();
     void lostCreateReplyLooksTheAccountUp();
+    void takenLoginAfterAnUnansweredCreate_data();
+    void takenLoginAfterAnUnansweredCreate();
+    void newAccountGetsEveryRoleChosen_data();
+    void newAccountGetsEveryRoleChosen();
 };
 
 void TstAdminScreens::auditPagesSearchesAndFilters()
@@ -807,6 +812,124 @@ void TstAdminScreens::lostCreateReplyLooksTheAccountUp()
              QList<QJsonObject>{QJsonObject({{u"password"_s, u"Passed#On2025"_s}})});
     QCOMPARE(f.backend->auth().user(id)->password, u"Passed#On2025"_s);
     QCOMPARE(bodiesOf(f, "POST", u"/api/auth/users"_s).size(), 1);  // no second copy was asked for
+}
+
+// The server froze past the client's time-outs: the create and the look-up that follows both went
+// unanswered, and the dialog kept what was typed. The server then woke and made the account, so
+// Create again is refused as "already exists": for the login this dialog asked for, that is the
+// account it made, and the dialog says so and offers its password's reset. Someone else's account
+// with that login stays a plain refusal.
+void TstAdminScreens::takenLoginAfterAnUnansweredCreate_data()
+{
+    QTest::addColumn<bool>("askedBefore");  // this dialog's own create went unanswered first
+    QTest::newRow("asked for by this dialog") << true;
+    QTest::newRow("someone else's account") << false;
+}
+
+void TstAdminScreens::takenLoginAfterAnUnansweredCreate()
+{
+    QFETCH(bool, askedBefore);
+    RealtimeFixture f;
+    if (!askedBefore) f.addUser(u"nina.nova"_s);
+    SignedInApp app(f, {u"MANAGER"_s});
+    app.router->go(u"/app/users"_s);
+    auto* screen = page<UsersScreen>(app);
+    QTRY_VERIFY(!screen->isLoading());
+    click(screen->findChild<QPushButton*>(u"usersNewUser"_s));
+    PanelRoute* d = dialog(app, u"createUserDialog"_s);
+    QTest::keyClicks(d->findChild<QLineEdit*>(u"createName"_s), u"Nina Nova"_s);
+    QTest::keyClicks(d->findChild<QLineEdit*>(u"createNickname"_s), u"Nina.Nova"_s);
+    const auto restore = qScopeGuard([] { ApiService::setTimeoutForTesting(0); });
+    if (askedBefore) {
+        ApiService::setTimeoutForTesting(300);
+        f.backend->overrideNext("POST", u"/api/auth/users"_s, standin::Override{.hold = true, .handleOnRelease = true});
+        f.backend->overrideNext("GET", u"/api/auth/users"_s, standin::Override{.hold = true});
+        click(d->findChild<QPushButton*>(u"dialogConfirm"_s));
+        QTRY_VERIFY(toasts().contains(u"The server took too long to answer. Try again."_s));
+        QTRY_VERIFY(!FormDialog::of(d->content())->isBusy());
+        QVERIFY(dialogOpen(app, u"createUserDialog"_s));
+        QCOMPARE(d->findChild<QLineEdit*>(u"createNickname"_s)->text(), u"Nina.Nova"_s);
+        QVERIFY(!f.backend->auth().userByEmail(u"nina.nova"_s));
+        f.backend->releaseHeld();  // the server wakes and makes the account
+        QVERIFY(f.backend->auth().userByEmail(u"nina.nova"_s));
+        ApiService::setTimeoutForTesting(0);
+    }
+    const QString id = f.backend->auth().userByEmail(u"nina.nova"_s)->id;
+    click(d->findChild<QPushButton*>(u"dialogConfirm"_s));
+    QTRY_COMPARE(bodiesOf(f, "POST", u"/api/auth/users"_s).size(), askedBefore ? 2 : 1);
+    if (!askedBefore) {
+        QTRY_VERIFY(toasts().contains(u"A user with this username already exists"_s));
+        QTRY_VERIFY(!FormDialog::of(d->content())->isBusy());
+        QVERIFY(dialogOpen(app, u"createUserDialog"_s));
+        return;
+    }
+    PanelRoute* offer = dialog(app, u"createdUnconfirmedDialog"_s);
+    QVERIFY(FormDialog::of(offer->content())->textLabel()->text().contains(u"nina.nova"_s));
+    QVERIFY(!toasts().contains(u"A user with this username already exists"_s));
+    QVERIFY(!toasts().contains(u"User created successfully!"_s));
+    click(offer->findChild<QPushButton*>(u"dialogConfirm"_s));
+    PanelRoute* reset = dialog(app, u"passwordDialog"_s);
+    QTest::keyClicks(reset->findChild<QLineEdit*>(u"newPassword"_s), u"Passed#On2025"_s);
+    click(reset->findChild<QPushButton*>(u"dialogConfirm"_s));
+    QTRY_COMPARE(f.backend->auth().user(id)->password, u"Passed#On2025"_s);
+}
+
+// An administrator creates an account with ADMIN ticked besides USER: the create carries ADMIN and
+// a roles request the rest. Whether the account was found after a lost create answer or created
+// plainly, the dialog gives it every role chosen (one roles request at most, never sent again on
+// its own), or says which role is not set, or may not be.
+void TstAdminScreens::newAccountGetsEveryRoleChosen_data()
+{
+    QTest::addColumn<bool>("createLost");    // the create's answer is lost after the account is made
+    QTest::addColumn<QString>("rolesReply");  // "", "refused", "lost", "lost, unreadable"
+    QTest::addColumn<QStringList>("held");    // the account's roles on the server afterwards
+    QTest::addColumn<QString>("warning");     // the toast that names what is not set
+    const QString notSet = u"The account nina.nova exists, but these roles are not set: USER. Set them with Manage Roles."_s;
+    const QString unsure = u"The account nina.nova exists, but these roles may not be set: USER. Check them with Manage Roles."_s;
+    QTest::newRow("found; roles set") << true << QString() << QStringList{u"USER"_s, u"ADMIN"_s} << QString();
+    QTest::newRow("found; roles refused") << true << u"refused"_s << QStringList{u"ADMIN"_s} << notSet;
+    QTest::newRow("found; roles answer lost") << true << u"lost"_s << QStringList{u"USER"_s, u"ADMIN"_s} << QString();
+    QTest::newRow("created; roles refused") << false << u"refused"_s << QStringList{u"ADMIN"_s} << notSet;
+    QTest::newRow("created; roles answer lost, list unreadable") << false << u"lost, unreadable"_s << QStringList{u"USER"_s, u"ADMIN"_s}
+                                                                  << unsure;
+}
+
+void TstAdminScreens::newAccountGetsEveryRoleChosen()
+{
+    QFETCH(bool, createLost);
+    QFETCH(QString, rolesReply);
+    QFETCH(QStringList, held);
+    QFETCH(QString, warning);
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    app.router->go(u"/app/users"_s);
+    auto* screen = page<UsersScreen>(app);
+    QTRY_VERIFY(!screen->isLoading());
+    click(screen->findChild<QPushButton*>(u"usersNewUser"_s));
+    PanelRoute* d = dialog(app, u"createUserDialog"_s);
+    QTest::keyClicks(d->findChild<QLineEdit*>(u"createName"_s), u"Nina Nova"_s);
+    QTest::keyClicks(d->findChild<QLineEdit*>(u"createNickname"_s), u"nina.nova"_s);
+    tick(d->findChild<QCheckBox*>(u"role_ADMIN"_s));
+    if (createLost) f.backend->overrideNext("POST", u"/api/auth/users"_s, standin::Override{.cutAfterBytes = 0});
+    const QString roles = u"/api/auth/users/{id}/roles"_s;
+    if (rolesReply == u"refused"_s)
+        f.backend->overrideNext("POST", roles, standin::Override{.status = 500, .body = QByteArray(R"({"message":"Internal error"})")});
+    if (rolesReply.startsWith(u"lost"_s)) f.backend->overrideNext("POST", roles, standin::Override{.cutAfterBytes = 0});
+    if (rolesReply == u"lost, unreadable"_s) f.backend->setOverride("GET", u"/api/auth/users"_s, standin::Override{.dropConnection = true});
+    click(d->findChild<QPushButton*>(u"dialogConfirm"_s));
+    dialog(app, createLost ? u"createdUnconfirmedDialog"_s : u"oneTimePasswordDialog"_s);
+    const standin::StandInUser* nina = f.backend->auth().userByEmail(u"nina.nova"_s);
+    QVERIFY(nina);
+    QCOMPARE(nina->roles, held);
+    QCOMPARE(bodiesOf(f, "POST", u"/api/auth/users"_s).size(), 1);
+    QCOMPARE(bodiesOf(f, "POST", u"/api/auth/users/"_s + nina->id + u"/roles"_s),
+             QList<QJsonObject>{QJsonObject({{u"roles"_s, QJsonArray{u"USER"_s, u"ADMIN"_s}}})});
+    if (warning.isEmpty()) {
+        for (const QString& t : toasts()) QVERIFY2(!t.contains(u"roles"_s), qPrintable(t));
+    } else {
+        QTRY_VERIFY2(toasts().contains(warning), qPrintable(toasts().join(u" | "_s)));
+    }
+    QCOMPARE(toasts().contains(u"User created successfully!"_s), !createLost && warning.isEmpty());
 }
 
 QTEST_MAIN(TstAdminScreens)

@@ -14,6 +14,9 @@
 #include "display_modes/ui/tv_scene.h"
 #include "display_modes/ui/tv_screen.h"
 #include "display_modes/ui/watch_pairing_dialog.h"
+#include "display_modes/ui/watch_screen.h"
+#include "display_modes/booking_check.h"
+#include "core/api_service.h"
 #include "display_modes/watch_pairing.h"
 #include "core_fakes.h"
 #include "core/fire_and_forget.h"
@@ -39,6 +42,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -70,6 +74,58 @@ int sendAs(RealtimeFixture& f, const QString& userId, const QByteArray& verb, co
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     reply->deleteLater();
     return status;
+}
+// The kiosk bound to the conference room, with 10:00 for an hour chosen and a name typed.
+KioskScreen* kioskReadyToBook(SignedInApp& app)
+{
+    app.router->go(u"/kiosk/conference_room"_s);
+    auto* kiosk = qobject_cast<KioskScreen*>(app.router->currentPage());
+    if (!kiosk) return nullptr;
+    [&] { QTRY_VERIFY(!kiosk->isLoading()); }();
+    QTest::mouseClick(kiosk->findChild<QPushButton*>(u"kioskStart_1000"_s), Qt::LeftButton);
+    QTest::mouseClick(kiosk->findChild<QPushButton*>(u"kioskDuration_60"_s), Qt::LeftButton);
+    QTest::keyClicks(kiosk->findChild<QLineEdit*>(u"kioskName"_s), u"Visitor"_s);
+    return kiosk;
+}
+
+// The notice the kiosk shows over itself: its title and text, once it is up.
+std::pair<QString, QString> kioskNotice(SignedInApp& app)
+{
+    QLabel* title = nullptr;
+    [&] { QTRY_VERIFY((title = app.window.findChild<QLabel*>(u"confirmTitle"_s)) && title->isVisible()); }();
+    return {title ? title->text() : QString(), app.window.findChild<QLabel*>(u"confirmText"_s)->text()};
+}
+
+void closeKioskNotice(SignedInApp& app)
+{
+    auto* ok = app.window.findChild<QPushButton*>(u"confirmAccept"_s);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    [&] { QTRY_VERIFY(!app.window.findChild<QLabel*>(u"confirmTitle"_s) || !app.window.findChild<QLabel*>(u"confirmTitle"_s)->isVisible()); }();
+}
+
+qsizetype roomBookingsOf(RealtimeFixture& f, const QString& room, const QString& start)
+{
+    return f.backend->data().roomBookings.filtered([&](const QJsonObject& r) {
+        return r.value(u"room"_s).toString() == room && r.value(u"startTime"_s).toString() == start;
+    }).size();
+}
+
+// The watch of the desktop preview, on its rooms page.
+WatchScreen* watchOnRooms(SignedInApp& app)
+{
+    app.router->go(u"/watch"_s);
+    WatchScreen* watch = nullptr;
+    [&] { QTRY_VERIFY((watch = app.window.findChild<WatchScreen*>()) && watch->isVisible() && watch->items()); }();
+    if (!watch) return nullptr;
+    watch->goToPage(2);
+    [&] { QTRY_VERIFY(watch->placeOf(u"room:AGILE_SPACE"_s).isValid()); }();
+    return watch;
+}
+
+void tapWatch(WatchScreen* watch, const QString& place)
+{
+    [&] { QTRY_VERIFY(watch->placeOf(place).isValid()); }();
+    QTest::mouseClick(watch, Qt::LeftButton, {}, watch->placeOf(place).center());
 }
 }  // namespace
 
@@ -130,6 +186,144 @@ private slots:
         QTRY_COMPARE(kiosk->findChild<QLineEdit*>(u"kioskName"_s)->text(), QString());
         QVERIFY(!kiosk->findChild<QPushButton*>(u"kioskStart_1000"_s)->isEnabled());
         QCOMPARE(kiosk->todaysBookingCount(), 1);
+    }
+
+    // A walk-in booking whose answer went astray: the kiosk reads the room's day again and says
+    // "booked" (the celebration) when the booking is there, and that it failed only when it is not.
+    // Nothing is sent twice.
+    void kioskBookingWhoseAnswerWentAstray_data()
+    {
+        QTest::addColumn<QString>("astray");
+        QTest::addColumn<bool>("booked");
+        QTest::addColumn<QString>("text");  // the notice's text when not booked
+        QTest::newRow("made, answer dropped") << u"made"_s << true << QString();
+        QTest::newRow("not made, connection dropped") << u"not made"_s << false
+                                                      << u"The server did not answer, and the room is not booked. You can book it again."_s;
+        QTest::newRow("taken by someone else meanwhile") << u"taken"_s << false << u"The room is already booked at that time"_s;
+    }
+    void kioskBookingWhoseAnswerWentAstray()
+    {
+        QFETCH(QString, astray);
+        QFETCH(bool, booked);
+        QFETCH(QString, text);
+        RealtimeFixture f;
+        startToday(f, 9);
+        SignedInApp app(f, {u"KIOSK"_s}, u"kiosk"_s);
+        KioskScreen* kiosk = kioskReadyToBook(app);
+        QVERIFY(kiosk);
+        if (astray == u"made"_s) f.backend->overrideNext("POST", u"/api/rooms"_s, standin::Override{.cutAfterBytes = 0});
+        if (astray == u"not made"_s) f.backend->overrideNext("POST", u"/api/rooms"_s, standin::Override{.dropConnection = true});
+        if (astray == u"taken"_s)
+            f.backend->data().roomBookings.add({{u"id"_s, u"rb-other"_s}, {u"room"_s, u"CONFERENCE_ROOM"_s}, {u"date"_s, today()},
+                                                {u"startTime"_s, u"10:00"_s}, {u"endTime"_s, u"11:00"_s}, {u"purpose"_s, u"Board"_s},
+                                                {u"status"_s, u"APPROVED"_s}, {u"attendees"_s, 4}});
+        const qsizetype reads = f.backend->countRequests("GET", u"/api/kiosk/agenda"_s);
+        QTest::mouseClick(kiosk->findChild<QPushButton*>(u"kioskBook"_s), Qt::LeftButton);
+        if (booked) {
+            QTRY_VERIFY(app.window.findChild<QWidget*>(u"bookingCreatedCelebration"_s));
+            QVERIFY(!app.window.findChild<QLabel*>(u"confirmTitle"_s));
+            QCOMPARE(roomBookingsOf(f, u"CONFERENCE_ROOM"_s, u"10:00"_s), 1);
+        } else {
+            QCOMPARE(kioskNotice(app), std::make_pair(u"Could not book"_s, text));
+            QVERIFY(!app.window.findChild<QWidget*>(u"bookingCreatedCelebration"_s));
+            QCOMPARE(kiosk->findChild<QLineEdit*>(u"kioskName"_s)->text(), u"Visitor"_s);
+        }
+        QCOMPARE(f.backend->countRequests("POST", u"/api/rooms"_s), 1);
+        QCOMPARE(f.backend->countRequests("GET", u"/api/kiosk/agenda"_s), reads + 1);  // the look
+    }
+
+    // The server froze past the kiosk's time-out and the look that follows: the kiosk says the
+    // booking is not confirmed (not that it failed) and keeps the form while the notice is up, however
+    // long it stays. The server wakes and makes the booking; the visitor presses Book again, the
+    // room refuses the slot as taken, and the kiosk finds the booking there and says "booked".
+    void kioskFrozenServerThenBookAgain()
+    {
+        RealtimeFixture f;
+        startToday(f, 9);
+        SignedInApp app(f, {u"KIOSK"_s}, u"kiosk"_s);
+        KioskScreen* kiosk = kioskReadyToBook(app);
+        QVERIFY(kiosk);
+        const auto restore = qScopeGuard([] { ApiService::setTimeoutForTesting(0); });
+        ApiService::setTimeoutForTesting(300);
+        f.backend->overrideNext("POST", u"/api/rooms"_s, standin::Override{.hold = true, .handleOnRelease = true});
+        f.backend->overrideNext("GET", u"/api/kiosk/agenda"_s, standin::Override{.hold = true});
+        QTest::mouseClick(kiosk->findChild<QPushButton*>(u"kioskBook"_s), Qt::LeftButton);
+        QCOMPARE(kioskNotice(app).first, u"Booking not confirmed"_s);
+        QCOMPARE(kioskNotice(app).second,
+                 u"The server did not answer, so the booking may have been made. Look at the room's times before booking again."_s);
+        f.clock.advance(kiosk_rules::kIdleMs * 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(kiosk->findChild<QLineEdit*>(u"kioskName"_s)->text(), u"Visitor"_s);
+        f.backend->releaseHeld();  // the server wakes and makes the booking
+        QCOMPARE(roomBookingsOf(f, u"CONFERENCE_ROOM"_s, u"10:00"_s), 1);
+        ApiService::setTimeoutForTesting(0);
+        // The kiosk's own reads fail a while longer: it still shows 10:00 free, and the visitor
+        // presses Book again.
+        f.backend->setOverride("GET", u"/api/kiosk/agenda"_s, standin::Override{.status = 500});
+        closeKioskNotice(app);
+        auto* book = kiosk->findChild<QPushButton*>(u"kioskBook"_s);
+        QTRY_VERIFY(book->isEnabled());
+        f.backend->clearOverrides();
+        QTest::mouseClick(book, Qt::LeftButton);
+        QTRY_VERIFY(app.window.findChild<QWidget*>(u"bookingCreatedCelebration"_s));
+        QCOMPARE(f.backend->countRequests("POST", u"/api/rooms"_s), 2);
+        QCOMPARE(roomBookingsOf(f, u"CONFERENCE_ROOM"_s, u"10:00"_s), 1);
+    }
+
+    // The watch's quick booking says what became of it under its room; after an answer that went
+    // astray it reads the room's day first, and a room booked shows busy at once.
+    void watchQuickBookingSaysWhatHappened_data()
+    {
+        QTest::addColumn<QString>("astray");
+        QTest::addColumn<int>("outcome");  // booking_check::Outcome
+        QTest::newRow("answered") << QString() << int(booking_check::Outcome::booked);
+        QTest::newRow("made, answer dropped") << u"made"_s << int(booking_check::Outcome::booked);
+        QTest::newRow("not made, connection dropped") << u"not made"_s << int(booking_check::Outcome::notBooked);
+        QTest::newRow("refused") << u"refused"_s << int(booking_check::Outcome::notBooked);
+        QTest::newRow("frozen past the time-out") << u"frozen"_s << int(booking_check::Outcome::unknown);
+    }
+    void watchQuickBookingSaysWhatHappened()
+    {
+        QFETCH(QString, astray);
+        QFETCH(int, outcome);
+        RealtimeFixture f;
+        startToday(f, 9);
+        SignedInApp app(f, {u"USER"_s});
+        WatchScreen* watch = watchOnRooms(app);
+        QVERIFY(watch);
+        const auto restore = qScopeGuard([] { ApiService::setTimeoutForTesting(0); });
+        if (astray == u"made"_s) f.backend->overrideNext("POST", u"/api/rooms"_s, standin::Override{.cutAfterBytes = 0});
+        if (astray == u"not made"_s) f.backend->overrideNext("POST", u"/api/rooms"_s, standin::Override{.dropConnection = true});
+        if (astray == u"refused"_s)
+            f.backend->overrideNext("POST", u"/api/rooms"_s, standin::Override{.status = 400, .body = QByteArray(R"({"message":"No"})")});
+        if (astray == u"frozen"_s) {
+            ApiService::setTimeoutForTesting(300);
+            f.backend->overrideNext("POST", u"/api/rooms"_s, standin::Override{.hold = true, .handleOnRelease = true});
+            f.backend->overrideNext("GET", u"/api/kiosk/agenda"_s, standin::Override{.hold = true});
+        }
+        tapWatch(watch, u"room:AGILE_SPACE"_s);
+        tapWatch(watch, u"book"_s);
+        QTRY_VERIFY(watch->bookingNote());
+        QCOMPARE(watch->bookingNote()->room, u"Agile Space"_s);
+        QCOMPARE(int(watch->bookingNote()->outcome), outcome);
+        QCOMPARE(f.backend->countRequests("POST", u"/api/rooms"_s), 1);
+        if (outcome == int(booking_check::Outcome::booked)) {
+            // The room shows busy without waiting for the next reload: no tap offers it again.
+            QTRY_VERIFY(!watch->placeOf(u"room:AGILE_SPACE"_s).isValid());
+            QCOMPARE(roomBookingsOf(f, u"AGILE_SPACE"_s, u"09:00"_s), 1);
+        }
+        if (astray != u"frozen"_s) return;
+        // The server wakes and makes the booking; a second tap is refused as taken, and the watch
+        // finds its booking there.
+        f.backend->releaseHeld();
+        ApiService::setTimeoutForTesting(0);
+        QCOMPARE(roomBookingsOf(f, u"AGILE_SPACE"_s, u"09:00"_s), 1);
+        tapWatch(watch, u"room:AGILE_SPACE"_s);
+        tapWatch(watch, u"book"_s);
+        QTRY_COMPARE(f.backend->countRequests("POST", u"/api/rooms"_s), 2);
+        QTRY_VERIFY(watch->bookingNote());
+        QCOMPARE(int(watch->bookingNote()->outcome), int(booking_check::Outcome::booked));
+        QCOMPARE(roomBookingsOf(f, u"AGILE_SPACE"_s, u"09:00"_s), 1);
     }
 
     // The room cards fill the grid's height between them (no gaps a room's name could fall into),

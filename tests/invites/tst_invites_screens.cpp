@@ -10,6 +10,7 @@
 #include "core/l10n/locale_provider.h"
 #include "invites/ui/event_invite_screen.h"
 #include "invites/ui/invitations_screen.h"
+#include "invites/public_client.h"
 #include "invites/ui/invite_screen.h"
 #include "stand_in_data.h"
 #include "ui/form_dialog.h"
@@ -106,6 +107,8 @@ private slots:
     void visitorPageByAddress();
     void consentStepFillsThePage_data();
     void consentStepFillsThePage();
+    void visitorPageFailures_data();
+    void visitorPageFailures();
     void hostileCodeStaysOnItsPath_data();
     void hostileCodeStaysOnItsPath();
     void eventPageByAddress();
@@ -301,6 +304,69 @@ void TstInvitesScreens::consentStepFillsThePage()
         QVERIFY(button);
         QTRY_COMPARE(button->visibleRegion().boundingRect(), button->rect());
     }
+}
+
+// Only an answer that means it calls the visitor's link dead (the backend knows no such visitor,
+// or no longer has it, or its record holds no visit). A server error, a time-out, a lost
+// connection or an answer that is not the backend's says the server could not be reached, and
+// Retry loads again: the link was fine all along.
+void TstInvitesScreens::visitorPageFailures_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("status");  // 0: the stand-in answers as it is
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("timeOut");
+    QTest::addColumn<bool>("drop");
+    QTest::addColumn<bool>("dead");
+    QTest::newRow("unknown code") << u"NOPE42"_s << 0 << QByteArray() << false << false << true;
+    QTest::newRow("gone") << u"K7Q2ZP"_s << 410 << QByteArray(R"({"message":"Gone"})") << false << false << true;
+    QTest::newRow("a record without a visit") << u"K7Q2ZP"_s << 200 << QByteArray(R"({"name":"Ana"})") << false << false << true;
+    QTest::newRow("server error") << u"K7Q2ZP"_s << 500 << QByteArray(R"({"message":"Internal error"})") << false << false << false;
+    QTest::newRow("bad gateway, a page of markup") << u"K7Q2ZP"_s << 502 << QByteArray("<html>Bad Gateway</html>") << false << false << false;
+    QTest::newRow("a page of markup for 200") << u"K7Q2ZP"_s << 200 << QByteArray("<html>Wi-Fi sign-in</html>") << false << false << false;
+    QTest::newRow("time-out") << u"K7Q2ZP"_s << 0 << QByteArray() << true << false << false;
+    QTest::newRow("connection lost") << u"K7Q2ZP"_s << 0 << QByteArray() << false << true << false;
+}
+
+void TstInvitesScreens::visitorPageFailures()
+{
+    QFETCH(QString, code);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, timeOut);
+    QFETCH(bool, drop);
+    QFETCH(bool, dead);
+    ShellFixture f;
+    addPublicRecords(*f.backend);
+    QVERIFY(f.start());
+    const QString path = u"/api/bookings/attendee/"_s + code;
+    if (status) f.backend->overrideNext("GET", path, standin::Override{.status = status, .body = body});
+    if (drop) f.backend->setOverride("GET", path, standin::Override{.dropConnection = true});
+    if (timeOut) {
+        public_client::setTimeoutForTesting(200);
+        f.backend->overrideNext("GET", path, standin::Override{.hold = true});
+    }
+    const auto restore = qScopeGuard([] { public_client::setTimeoutForTesting(0); });
+    f.router()->go(u"/b/"_s + code);
+    InviteScreen* screen = nullptr;
+    QTRY_VERIFY((screen = f.page<InviteScreen>()));
+    QTRY_VERIFY(screen->view() != InviteScreen::View::loading);
+    if (dead) {
+        QCOMPARE(screen->view(), InviteScreen::View::invalid);
+        QVERIFY(screen->findChild<QWidget*>(u"inviteInvalid"_s)->isVisible());
+        QVERIFY(!f.find(u"inviteRetry"_s)->isVisible());
+        return;
+    }
+    QCOMPARE(screen->view(), InviteScreen::View::unreachable);
+    QVERIFY(!screen->findChild<QWidget*>(u"inviteInvalid"_s)->isVisible());
+    QVERIFY(screen->findChild<QWidget*>(u"inviteUnreachable"_s)->isVisible());
+    const QList<QLabel*> labels = screen->findChild<QWidget*>(u"inviteUnreachable"_s)->findChildren<QLabel*>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel* l) { return l->text() == u"Could not reach the server."_s; }));
+    // The server is back: Retry shows the visitor's consent step.
+    f.backend->clearOverrides();
+    public_client::setTimeoutForTesting(0);
+    click(f.find(u"inviteRetry"_s));
+    QTRY_COMPARE(screen->view(), InviteScreen::View::consent);
 }
 
 void TstInvitesScreens::hostileCodeStaysOnItsPath_data()

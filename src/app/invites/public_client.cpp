@@ -81,12 +81,13 @@ QCoro::Task<QJsonObject> send(QByteArray verb, QString path, qsizetype textLengt
     if (status < 200 || status > 299) {
         const QJsonValue message = doc.object().value(u"message"_s);
         throw ApiException(message.isString() && !message.toString().isEmpty() ? message.toString()
-                                                                                : u"HTTP %1"_s.arg(status));
+                                                                                : u"HTTP %1"_s.arg(status),
+                           status);
     }
     // A consent is recorded only when the backend answers 200: any other success status is no
     // proof of it, and the visitor is told it did not work rather than seeing nothing happen.
     if (verb == "POST") {
-        if (status != 200) throw ApiException(u"HTTP %1"_s.arg(status));
+        if (status != 200) throw ApiException(u"HTTP %1"_s.arg(status), status);
         co_return QJsonObject();
     }
     if (!doc.isObject()) throw FormatException(u"the reply is not a JSON object"_s);

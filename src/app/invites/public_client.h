@@ -12,7 +12,8 @@ namespace orvo {
 // code or one that reads "." or ".." fails before anything is sent. Every call waits at most 15
 // seconds. A read succeeds on a 2xx status with a JSON object; a consent only on 200 (a 201 or 204
 // is no proof it was recorded, and fails as "HTTP <status>"). Any other status fails with
-// ApiException (the backend's "message", else "HTTP <status>"), a time-out with TimeoutException,
+// ApiException (the backend's "message", else "HTTP <status>"; its status() is the reply's), a
+// time-out with TimeoutException,
 // a network failure with NetworkException and a body that is not a JSON object with FormatException.
 namespace public_client {
 

@@ -64,6 +64,14 @@ QString firstWord(const QString& name)
     return blank < 0 ? name : name.left(blank);
 }
 
+bool linkIsDead(const std::exception& failure)
+{
+    if (auto* refused = dynamic_cast<const ApiException*>(&failure)) return refused->status() == 404 || refused->status() == 410;
+    // A code that no address can carry (empty, "." or "..") fails before anything is sent.
+    auto* own = dynamic_cast<const AppError*>(&failure);
+    return own && own->text().startsWith(u"ArgumentException"_s);
+}
+
 QString downloadName(const std::optional<QString>& name)
 {
     QString stem = name.value_or(u"badge"_s);

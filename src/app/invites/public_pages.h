@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <exception>
 #include <optional>
 
 namespace orvo {
@@ -25,6 +26,11 @@ bool imageRightsAccepted(const QJsonObject& record);
 // date, start time ("09:00" when absent), duration ("THREE_HOURS" when absent) and id. Throws
 // FormatException when the record has no "booking" object or its "date" is not a day.
 BadgeData badgeOf(const QJsonObject& record);
+// Whether a failed load of the visitor's record means the link itself is dead: the backend knows
+// no such visitor (404) or no longer has it (410), or the code cannot be sent at all. Any other
+// failure (a server error, a time-out, a lost connection, an answer that is not the backend's)
+// says nothing about the link, and the page offers to try again.
+bool linkIsDead(const std::exception& failure);
 // The visit's day of a record (invalid when absent or unreadable).
 QDate visitDate(const QJsonObject& record);
 // The text before the first blank of a name ("" for none).

@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -166,11 +167,96 @@ void offerReset(QWidget* page, const User& user)
     d->open(reset);
 }
 
+// The logins this create dialog asked for and never heard back about (lower case: the backend
+// keeps logins so): an "already exists" for one of them is the account that request made.
+using Unanswered = std::shared_ptr<QSet<QString>>;
+
+QString roleList(const QList<UserRole>& roles) { return admin_rules::roleNames(roles).join(u", "_s); }
+
+QList<UserRole> rolesOf(const User& user) { return user.roles.isEmpty() ? QList<UserRole>{user.role} : user.roles; }
+
+QList<UserRole> missingFrom(const QList<UserRole>& wanted, const QList<UserRole>& held)
+{
+    QList<UserRole> out;
+    for (UserRole r : wanted)
+        if (!held.contains(r)) out.append(r);
+    return out;
+}
+
+// What became of the roles chosen for a new account beyond its primary one.
+struct RolesOutcome {
+    QList<UserRole> notSet;  // the backend does not hold them
+    QList<UserRole> unsure;  // the answer was lost and the account could not be read again
+};
+
+// Gives the new account `id` (login `login`, holding `held`) every role in `wanted`, with one
+// request at most: nothing is sent when it holds them all already. A lost answer is settled by
+// reading the account again, never by sending once more.
+QCoro::Task<RolesOutcome> completeRoles(QString id, QString login, QList<UserRole> wanted, QList<UserRole> held)
+{
+    RolesOutcome out;
+    const QList<UserRole> missing = missingFrom(wanted, held);
+    if (missing.isEmpty()) co_return out;
+    bool lost = false;
+    try {
+        co_await admin_api::setUserRoles(ApiService::instance(), id, admin_rules::roleNames(wanted));
+        co_return out;
+    } catch (const std::exception& e) {
+        lost = replyLost(e);
+    } catch (...) {
+    }
+    if (!lost) {
+        out.notSet = missing;
+        co_return out;
+    }
+    std::optional<User> again;
+    bool known = true;
+    try {
+        again = co_await admin_api::findUser(ApiService::instance(), login);
+    } catch (...) {
+        known = false;
+    }
+    if (!known || !again)
+        out.unsure = missing;
+    else
+        out.notSet = missingFrom(wanted, rolesOf(*again));
+    co_return out;
+}
+
+void tellRoles(const QPointer<QWidget>& page, const QString& login, const RolesOutcome& roles)
+{
+    if (!roles.notSet.isEmpty())
+        toast(page, trArgs(u"The account %s exists, but these roles are not set: %s. Set them with Manage Roles."_s,
+                           {login, roleList(roles.notSet)}),
+              ToastType::warning);
+    if (!roles.unsure.isEmpty())
+        toast(page, trArgs(u"The account %s exists, but these roles may not be set: %s. Check them with Manage Roles."_s,
+                           {login, roleList(roles.unsure)}),
+              ToastType::warning);
+}
+
+// The account a create of this dialog made, found although its answer never came: the dialog
+// finishes what was chosen in it (the roles beyond the primary one), closes, says which of it is
+// not set, and offers the password's reset (its one-time password never reached this page).
+QCoro::Task<void> finishFound(QPointer<QWidget> page, QPointer<QWidget> content, User found, QList<UserRole> roles, Changed changed,
+                              Unanswered unanswered)
+{
+    unanswered->remove(found.email.toLower());
+    const RolesOutcome outcome = co_await completeRoles(found.id, found.email, roles, rolesOf(found));
+    if (content) FormDialog::of(content)->close(true);
+    if (!page) co_return;
+    if (changed) changed();
+    offerReset(page, found);
+    tellRoles(page, found.email, outcome);
+}
+
 // A create whose answer was lost (the connection closed after it went out, or no answer in time)
-// may have made the account: the list of accounts says whether it did. Made: the dialog closes and
-// the reset of its password is offered; not made: the dialog stays, ready to send again; not known
-// (the list could not be read either): the lost answer is reported and the dialog stays.
-QCoro::Task<void> settleLostCreate(QPointer<QWidget> page, QPointer<QWidget> content, QString nickname, QString failure, Changed changed)
+// may have made the account: the list of accounts says whether it did. Made: the dialog finishes
+// it as above; not made: the dialog stays, ready to send again; not known (the list could not be
+// read either): the lost answer is reported, the dialog stays, and the login is remembered, so
+// that the "already exists" a second Create may get is taken for the account it is.
+QCoro::Task<void> settleLostCreate(QPointer<QWidget> page, QPointer<QWidget> content, QString nickname, QList<UserRole> roles,
+                                   QString failure, Changed changed, Unanswered unanswered)
 {
     std::optional<User> found;
     bool known = true;
@@ -179,27 +265,58 @@ QCoro::Task<void> settleLostCreate(QPointer<QWidget> page, QPointer<QWidget> con
     } catch (...) {
         known = false;
     }
-    if (!known || !found) {
-        if (known)
-            toast(page, trArgs(u"The account %s was not created. You can create it again."_s, {nickname}), ToastType::error);
-        else
-            toast(page, failure, ToastType::error);
-        if (content) FormDialog::of(content)->setBusy(false);
+    if (known && found) {
+        co_await finishFound(page, content, *found, roles, changed, unanswered);
         co_return;
     }
-    if (content) FormDialog::of(content)->close(true);
-    if (!page) co_return;
-    if (changed) changed();
-    offerReset(page, *found);
+    if (known) {
+        unanswered->remove(nickname.toLower());
+        toast(page, trArgs(u"The account %s was not created. You can create it again."_s, {nickname}), ToastType::error);
+    } else {
+        unanswered->insert(nickname.toLower());
+        toast(page, failure, ToastType::error);
+    }
+    if (content) FormDialog::of(content)->setBusy(false);
+}
+
+// "Already exists" for a login this dialog asked for and never heard back about: the account is
+// the one that request made.
+QCoro::Task<void> settleTakenCreate(QPointer<QWidget> page, QPointer<QWidget> content, QString nickname, QList<UserRole> roles,
+                                    QString failure, Changed changed, Unanswered unanswered)
+{
+    std::optional<User> found;
+    bool known = true;
+    try {
+        found = co_await admin_api::findUser(ApiService::instance(), nickname);
+    } catch (...) {
+        known = false;
+    }
+    if (known && found) {
+        co_await finishFound(page, content, *found, roles, changed, unanswered);
+        co_return;
+    }
+    if (!known) {
+        // It exists, but cannot be read now: the list, once it loads, holds it with its reset.
+        unanswered->remove(nickname.toLower());
+        if (content) FormDialog::of(content)->close(true);
+        if (!page) co_return;
+        toast(page, trArgs(u"The account %s exists: your earlier attempt made it. Find it in the list to reset its password."_s, {nickname}),
+              ToastType::warning);
+        if (changed) changed();
+        co_return;
+    }
+    toast(page, failure, ToastType::error);
+    if (content) FormDialog::of(content)->setBusy(false);
 }
 
 QCoro::Task<void> submitCreate(QPointer<QWidget> page, QPointer<QWidget> content, QString name, QString nickname,
-                               QList<UserRole> roles, Changed changed)
+                               QList<UserRole> roles, Changed changed, Unanswered unanswered)
 {
     FormDialog::of(content)->setBusy(true);
     admin_rules::CreatedUser created;
     std::optional<QString> failure;
     bool lost = false;
+    bool taken = false;
     try {
         const QJsonObject reply = co_await admin_api::createUser(ApiService::instance(), name, nickname,
                                                                  enumName(admin_rules::primaryRoleOf(roles)));
@@ -207,11 +324,17 @@ QCoro::Task<void> submitCreate(QPointer<QWidget> page, QPointer<QWidget> content
     } catch (const std::exception& e) {
         failure = errorMessage(e);
         lost = replyLost(e);
+        auto* refused = dynamic_cast<const ApiException*>(&e);
+        taken = refused && refused->status() == 409 && unanswered->contains(nickname.toLower());
     } catch (...) {
         failure = errorMessage(std::current_exception());
     }
     if (lost) {
-        co_await settleLostCreate(page, content, nickname, *failure, changed);
+        co_await settleLostCreate(page, content, nickname, roles, *failure, changed, unanswered);
+        co_return;
+    }
+    if (taken) {
+        co_await settleTakenCreate(page, content, nickname, roles, *failure, changed, unanswered);
         co_return;
     }
     if (failure) {
@@ -219,6 +342,7 @@ QCoro::Task<void> submitCreate(QPointer<QWidget> page, QPointer<QWidget> content
         if (content) FormDialog::of(content)->setBusy(false);
         co_return;
     }
+    unanswered->remove(nickname.toLower());
     if (!created.id) {
         // Nothing says the account exists: no success is claimed, and the list shows what is there.
         toast(page, tr(u"The server did not confirm the new account."_s), ToastType::error);
@@ -226,20 +350,15 @@ QCoro::Task<void> submitCreate(QPointer<QWidget> page, QPointer<QWidget> content
         if (content) FormDialog::of(content)->setBusy(false);
         co_return;
     }
-    std::optional<QString> rolesFailure;
-    if (roles.size() > 1) {
-        try {
-            co_await admin_api::setUserRoles(ApiService::instance(), *created.id, admin_rules::roleNames(roles));
-        } catch (...) {
-            rolesFailure = errorMessage(std::current_exception());
-        }
-    }
+    QList<UserRole> primary;
+    primary.append(admin_rules::primaryRoleOf(roles));
+    const RolesOutcome rolesOutcome = co_await completeRoles(*created.id, nickname, roles, primary);
     if (content) FormDialog::of(content)->close(true);
     if (!page) co_return;
-    if (rolesFailure)
-        toast(page, *rolesFailure, ToastType::error);
-    else
+    if (rolesOutcome.notSet.isEmpty() && rolesOutcome.unsure.isEmpty())
         toast(page, tr(u"User created successfully!"_s), ToastType::success);
+    else
+        tellRoles(page, nickname, rolesOutcome);
     if (changed) changed();
     if (created.oneTimePassword) showOneTimePassword(page, nickname, *created.oneTimePassword);
 }
@@ -454,7 +573,9 @@ void create(QWidget* page, Changed changed)
     roleTicks(d, admin_rules::rolesForNewUser(viewer), roles);
     QPushButton* confirm = d->addButtons(tr(u"Create"_s));
     QPointer<QWidget> guard = page;
-    QObject::connect(confirm, &QPushButton::clicked, d->content(), [d, guard, name, nickname, nameError, nicknameError, roles, changed] {
+    const Unanswered unanswered = std::make_shared<QSet<QString>>();
+    QObject::connect(confirm, &QPushButton::clicked, d->content(), [d, guard, name, nickname, nameError, nicknameError, roles, changed,
+                                                                    unanswered] {
         if (!guard) return;
         const std::optional<QString> nameProblem = admin_rules::checkName(name->text());
         const std::optional<QString> nicknameProblem = admin_rules::checkNickname(nickname->text());
@@ -464,7 +585,8 @@ void create(QWidget* page, Changed changed)
         const std::optional<UserRole> now = admin_look::viewerRole();
         for (UserRole r : roles->items())
             if (!admin_rules::rolesForNewUser(now).contains(r) && refuse(guard)) return;
-        fireAndForget(submitCreate(guard, d->content(), name->text().trimmed(), nickname->text().trimmed(), roles->items(), changed),
+        fireAndForget(submitCreate(guard, d->content(), name->text().trimmed(), nickname->text().trimmed(), roles->items(), changed,
+                                   unanswered),
                       u"[Users] create"_s);
     });
     d->keepDraft(userDraft(u"createUserDialog"_s));

@@ -1,6 +1,7 @@
 #include "display_modes/ui/kiosk_screen.h"
 
 #include "booking_flow/booking_flow_parts.h"
+#include "core/api_errors.h"
 #include "core/api_service.h"
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
@@ -11,6 +12,7 @@
 #include "core/off_thread.h"
 #include "core/service_clock.h"
 #include "display_modes/agenda_times.h"
+#include "display_modes/booking_check.h"
 #include "display_modes/display_modes_api.h"
 #include "display_modes/kiosk_rules.h"
 #include "display_modes/ui/display_style.h"
@@ -345,7 +347,7 @@ void KioskScreen::chooseDuration(int minutes)
 void KioskScreen::markActivity()
 {
     idle_->stop();
-    if (selected_) idle_->start(kiosk_rules::kIdleMs, false);
+    if (selected_ && !holdingForm_) idle_->start(kiosk_rules::kIdleMs, false);
 }
 
 void KioskScreen::backToStart()
@@ -382,23 +384,51 @@ QCoro::Task<void> KioskScreen::book()
         co_return;
     QPointer<KioskScreen> self(this);
     booking_ = true;
+    // The form stays as it is while its booking is under way and while its outcome is shown: the
+    // idle return waits until the visitor has read it.
+    holdingForm_ = true;
+    idle_->stop();
     rebuild();
     const JsonBody body = kiosk_rules::bookingBody(*selected_, today(), *start_, duration_, purpose_->text(), name_->text());
     std::exception_ptr failure;
+    bool look = false;
+    bool lost = false;
     try {
         co_await rooms_api::createRoomBooking(ApiService::instance(), body);
+    } catch (const std::exception& e) {
+        failure = std::current_exception();
+        look = booking_check::worthALook(e);
+        lost = replyLost(e);
     } catch (...) {
         failure = std::current_exception();
     }
+    booking_check::Outcome outcome = failure ? booking_check::Outcome::notBooked : booking_check::Outcome::booked;
+    // An answer that came late or never, or a "taken" that may be this very booking made a moment
+    // ago: the room's day says whether it was made.
+    if (look && self) {
+        outcome = co_await booking_check::lookFor(ApiService::instance(), body.toObject());
+        // Not there after a lost answer: the lost answer is no reason to give.
+        if (outcome == booking_check::Outcome::notBooked && lost) failure = {};
+    }
     if (!self) co_return;
-    if (failure) {
+    if (outcome != booking_check::Outcome::booked) {
         booking_ = false;
         rebuild();
         ConfirmDialog notice;
-        notice.title = orvo::tr(u"Could not book"_s);
-        notice.text = errorMessage(failure);
+        if (outcome == booking_check::Outcome::unknown) {
+            notice.title = orvo::tr(u"Booking not confirmed"_s);
+            notice.text = orvo::tr(u"The server did not answer, so the booking may have been made. Look at the room's times before booking again."_s);
+        } else {
+            notice.title = orvo::tr(u"Could not book"_s);
+            notice.text = failure ? errorMessage(failure) : orvo::tr(u"The server did not answer, and the room is not booked. You can book it again."_s);
+        }
         notice.confirmLabel = orvo::tr(u"OK"_s);
         co_await notice.ask(this);
+        if (!self) co_return;
+        holdingForm_ = false;
+        markActivity();
+        // What the room holds now, as the look showed it or after it (the booking perhaps among it).
+        if (look) poll();
         co_return;
     }
     // The celebration in a dialog that a press outside does not close; it closes itself. It is the
@@ -419,6 +449,7 @@ QCoro::Task<void> KioskScreen::book()
     }
     co_await load();
     if (!self) co_return;
+    holdingForm_ = false;
     backToStart();
     booking_ = false;
     rebuild();

@@ -79,6 +79,7 @@ private:
     const kiosk_rules::RoomDay& dayOf(RoomType room) const;
     bool loading_ = true;
     bool booking_ = false;
+    bool holdingForm_ = false;  // a booking or its outcome's notice is on: no idle return meanwhile
     bool polling_ = false;      // a load runs
     bool pollAgain_ = false;    // one more load once it has ended
     QString loadError_;         // the first load failed: its sentence

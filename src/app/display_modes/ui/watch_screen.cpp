@@ -1,5 +1,6 @@
 #include "display_modes/ui/watch_screen.h"
 
+#include "core/api_errors.h"
 #include "core/api_service.h"
 #include "core/fire_and_forget.h"
 #include "core/json_body.h"
@@ -76,6 +77,10 @@ int WatchScreen::unreadCount() const
 
 void WatchScreen::tick()
 {
+    if (note_) {
+        note_.reset();
+        update();
+    }
     if (++ticks_ < 10) {
         update();
         return;
@@ -152,6 +157,7 @@ QCoro::Task<void> WatchScreen::quickBook(QString roomCode, wa::Window window)
     if (booking_) co_return;
     QPointer<WatchScreen> self(this);
     booking_ = true;
+    note_.reset();
     update();
     const JsonBody body{{u"room"_s, roomCode},
                         {u"date"_s, MachineDate::date(ServiceClock::instance().now().toLocalTime().date())},
@@ -159,21 +165,35 @@ QCoro::Task<void> WatchScreen::quickBook(QString roomCode, wa::Window window)
                         {u"endTime"_s, window.end},
                         {u"purpose"_s, u"Quick booking (watch)"_s},
                         {u"attendees"_s, 1}};
-    bool ok = true;
+    booking_check::Outcome outcome = booking_check::Outcome::booked;
+    bool look = false;
     try {
         co_await rooms_api::createRoomBooking(ApiService::instance(), body);
-    } catch (const std::exception&) {
-        ok = false;
+    } catch (const std::exception& e) {
+        outcome = booking_check::Outcome::notBooked;
+        look = booking_check::worthALook(e);
     }
+    // An answer that came late or never, or a "taken" that may be this very booking: the room's
+    // day says whether it was made, and what it read is shown at once.
+    QJsonObject agenda;
+    if (look && self) outcome = co_await booking_check::lookFor(ApiService::instance(), body.toObject(), &agenda);
     if (!self) co_return;
     selectedRoom_.reset();
     booking_ = false;
-    update();
-    if (ok) {
+    note_ = BookingNote{wa::roomName(roomCode), outcome};
+    // What the backend holds now, whatever the outcome: a room left showing free after a booking
+    // that was made would invite a second one. The look read it already.
+    std::optional<QList<wa::WatchItem>> read;
+    if (look && outcome != booking_check::Outcome::unknown) read = wa::watchItems(agenda);
+    if (read) {
+        items_ = std::move(read);
+        failed_ = false;
+    } else {
         agendaLoading_ = false;
         alertsLoading_ = false;
         loadAll();
     }
+    update();
 }
 
 QCoro::Task<void> WatchScreen::markAllRead()
@@ -538,6 +558,7 @@ double WatchScreen::paintRooms(QPainter& p, const QRectF& content, const QDateTi
         TextFit::draw(p, along(QRectF(row.right() - 52, row.top(), 52, row.height()), row, rtl), Qt::AlignTrailing | Qt::AlignVCenter, end);
         if (window) {
             addHit(2, row, u"room:"_s + code, [self, name] {
+                self->note_.reset();
                 if (self->selectedRoom_ == name) self->selectedRoom_.reset();
                 else self->selectedRoom_ = name;
             });
@@ -565,6 +586,18 @@ double WatchScreen::paintRooms(QPainter& p, const QRectF& content, const QDateTi
                 addHit(2, button, u"book"_s, [self, code, w] { fireAndForget(self->quickBook(code, w), u"[Watch] book"_s); });
             }
             y += 36;
+        }
+        if (note_ && note_->room == name && !(window && selectedRoom_ == name)) {
+            const bool booked = note_->outcome == booking_check::Outcome::booked;
+            const QString said = booked ? orvo::tr(u"Booked"_s)
+                                 : note_->outcome == booking_check::Outcome::notBooked ? orvo::tr(u"Not booked"_s)
+                                                                                       : orvo::tr(u"Not confirmed: check the room"_s);
+            const QRectF line(content.left() + 16, y - 4, content.width() - 16, 18);
+            p.setPen(booked ? ds::kWatchGreen : ds::kWatchOrange);
+            p.setFont(ds::font(11, QFont::DemiBold));
+            TextFit::draw(p, along(line, QRectF(content.left(), line.top(), content.width(), line.height()), rtl),
+                          Qt::AlignLeading | Qt::AlignVCenter, said);
+            y += 18;
         }
     }
     p.setPen(ds::faint(0.45));

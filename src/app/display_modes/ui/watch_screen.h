@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display_modes/booking_check.h"
 #include "display_modes/watch_agenda.h"
 
 #include <QJsonObject>
@@ -36,6 +37,13 @@ public:
     bool loadFailed() const { return failed_; }
     std::optional<QString> selectedRoom() const { return selectedRoom_; }
     bool isBooking() const { return booking_; }
+    // The outcome of the last quick booking, said under its room ("Booked", "Not booked", "Not
+    // confirmed") until the next tick of the clock or the next tap on a room.
+    struct BookingNote {
+        QString room;  // the readable name
+        booking_check::Outcome outcome;
+    };
+    const std::optional<BookingNote>& bookingNote() const { return note_; }
     int unreadCount() const;
     // The tappable places of the page shown, by name ("room:AGILE_SPACE", "book", "markRead",
     // "menu:refresh"...), in widget coordinates (for tests and the preview's hints).
@@ -91,6 +99,7 @@ private:
     mutable QList<Hit> hits_[kPages];
     std::optional<QString> selectedRoom_;
     bool booking_ = false;
+    std::optional<BookingNote> note_;
     bool agendaLoading_ = false;
     bool alertsLoading_ = false;
     quint64 agendaSeq_ = 0;

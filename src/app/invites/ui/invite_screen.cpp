@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -31,7 +32,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int kMaxVisitorName = 120;
-enum InvitePage { InviteLoading, InviteInvalid, InviteConsent, InviteBadge };
+enum InvitePage { InviteLoading, InviteInvalid, InviteConsent, InviteBadge, InviteUnreachable };
 
 QWidget* detailRow(QWidget* parent, const QString& icon, const QString& text)
 {
@@ -105,6 +106,30 @@ InviteScreen::InviteScreen(QString code, QWidget* parent)
     badgeLayout_->setSpacing(14);
     views_->addWidget(badgeHost_);
 
+    auto* unreachable = new QWidget(views_);
+    unreachable->setObjectName(u"inviteUnreachable"_s);
+    auto* ul = new QVBoxLayout(unreachable);
+    ul->setContentsMargins(0, 80, 0, 0);
+    ul->setSpacing(12);
+    auto* cloud = new QLabel(unreachable);
+    cloud->setPixmap(MaterialIcon::pixmap(u"cloud_off"_s, public_look::muted(), 48, devicePixelRatioF()));
+    cloud->setAlignment(Qt::AlignCenter);
+    ul->addWidget(cloud);
+    unreachableTitle_ = public_look::label(unreachable, public_look::text(), TypeSize::title, QFont::DemiBold);
+    unreachableTitle_->setAlignment(Qt::AlignCenter);
+    ul->addWidget(unreachableTitle_);
+    retry_ = new QPushButton(MaterialIcon::icon(u"refresh"_s, public_look::text(), 18), QString(), unreachable);
+    retry_->setObjectName(u"inviteRetry"_s);
+    retry_->setMinimumHeight(40);
+    retry_->setCursor(Qt::PointingHandCursor);
+    retry_->setStyleSheet(u"QPushButton { background: transparent; color: %1; border: 1px solid %2; border-radius: 20px; padding: 0 18px;"
+                          u" font-weight: 600; }"_s.arg(ShellStyle::css(public_look::text()),
+                                                       ShellStyle::css(ShellStyle::withAlpha(public_look::text(), 0.35))));
+    connect(retry_, &QPushButton::clicked, this, [this] { fireAndForget(load(), u"[Invite] load"_s); });
+    ul->addWidget(retry_, 0, Qt::AlignHCenter);
+    ul->addStretch(1);
+    views_->addWidget(unreachable);
+
     retranslate();
     render();
     fireAndForget(load(), u"[Invite] load"_s);
@@ -117,19 +142,31 @@ QCoro::Task<void> InviteScreen::load()
     failed_ = false;
     render();
     std::optional<QJsonObject> record;
+    bool dead = false;
     try {
-        QJsonObject reply = co_await public_client::getAttendee(code_);
-        public_pages::badgeOf(reply);  // a record without a visit that reads is no badge
-        record = std::move(reply);
+        record = co_await public_client::getAttendee(code_);
+    } catch (const std::exception& e) {
+        dead = public_pages::linkIsDead(e);
     } catch (...) {
-        record.reset();
+    }
+    if (record) {
+        // The backend's own record without a visit that reads is no badge, and asking again
+        // gives the same record: the link leads nowhere.
+        try {
+            public_pages::badgeOf(*record);
+        } catch (...) {
+            record.reset();
+            dead = true;
+        }
     }
     if (!self) co_return;
     loading_ = false;
-    if (record)
+    if (record) {
         record_ = std::move(record);
-    else
+    } else {
         failed_ = true;
+        dead_ = dead;
+    }
     render();
 }
 
@@ -147,7 +184,7 @@ void InviteScreen::render()
     if (loading_)
         next = View::loading;
     else if (failed_ || !record_)
-        next = View::invalid;
+        next = failed_ && !dead_ ? View::unreachable : View::invalid;
     else if (!public_pages::imageRightsAccepted(*record_))
         next = View::consent;
     const bool changed = next != view_;
@@ -156,6 +193,7 @@ void InviteScreen::render()
     switch (view_) {
     case View::loading: views_->setCurrentIndex(InviteLoading); break;
     case View::invalid: views_->setCurrentIndex(InviteInvalid); break;
+    case View::unreachable: views_->setCurrentIndex(InviteUnreachable); break;
     case View::consent:
         if (changed || consentLayout_->isEmpty()) {
             while (QLayoutItem* item = consentLayout_->takeAt(0)) {
@@ -231,6 +269,8 @@ void InviteScreen::retranslate()
 {
     invalidTitle_->setText(orvo::tr(u"This invite link is not valid anymore."_s));
     invalidText_->setText(orvo::tr(u"Ask the person who invited you for a new link."_s));
+    unreachableTitle_->setText(orvo::tr(u"Could not reach the server."_s));
+    retry_->setText(orvo::tr(u"Retry"_s));
     if (view_ == View::badge) buildBadgeView();
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QLabel;
+class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
 
@@ -21,7 +22,9 @@ class PublicPageFrame;
 class InviteScreen : public QWidget {
     Q_OBJECT
 public:
-    enum class View { loading, invalid, consent, badge };
+    // invalid: the backend says the link is dead; unreachable: the record could not be read for
+    // any other reason (a server error, a time-out, no connection), with a way to try again.
+    enum class View { loading, invalid, unreachable, consent, badge };
 
     InviteScreen(QString code, QWidget* parent = nullptr);
 
@@ -46,13 +49,16 @@ private:
     QString code_;
     std::optional<QJsonObject> record_;
     bool loading_ = true;
-    bool failed_ = false;
+    bool failed_ = false;   // the last load failed
+    bool dead_ = false;     // ... with an answer that means the link is dead
     View view_ = View::loading;
 
     PublicPageFrame* frame_;
     QStackedWidget* views_;
     QLabel* invalidTitle_ = nullptr;
     QLabel* invalidText_ = nullptr;
+    QLabel* unreachableTitle_ = nullptr;
+    QPushButton* retry_ = nullptr;
     QWidget* consentHost_ = nullptr;
     QVBoxLayout* consentLayout_ = nullptr;
     QWidget* badgeHost_ = nullptr;

@@ -6087,5 +6087,37 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>فُتحت النافذة على صفحتها الأولى: يقبل ‎--open‎ عنوانًا لهذا البرنامج يبدأ بـ &quot;/&quot;، مثل ‎/kiosk‎</translation>
     </message>
+    <message>
+        <source>Booking not confirmed</source>
+        <translation>لم يتأكد الحجز</translation>
+    </message>
+    <message>
+        <source>The server did not answer, so the booking may have been made. Look at the room&apos;s times before booking again.</source>
+        <translation>لم يردّ الخادم، لذا ربما تمّ الحجز. راجع أوقات الغرفة قبل الحجز مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The server did not answer, and the room is not booked. You can book it again.</source>
+        <translation>لم يردّ الخادم، والغرفة غير محجوزة. يمكنك حجزها مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Not booked</source>
+        <translation>غير محجوز</translation>
+    </message>
+    <message>
+        <source>Not confirmed: check the room</source>
+        <translation>لم يتأكد: تحقّق من الغرفة</translation>
+    </message>
+    <message>
+        <source>The account %s exists, but these roles are not set: %s. Set them with Manage Roles.</source>
+        <translation>الحساب %s موجود، لكن هذه الأدوار غير معيّنة: %s. عيّنها من إدارة الأدوار.</translation>
+    </message>
+    <message>
+        <source>The account %s exists, but these roles may not be set: %s. Check them with Manage Roles.</source>
+        <translation>الحساب %s موجود، لكن ربما لم تُعيَّن هذه الأدوار: %s. تحقّق منها في إدارة الأدوار.</translation>
+    </message>
+    <message>
+        <source>The account %s exists: your earlier attempt made it. Find it in the list to reset its password.</source>
+        <translation>الحساب %s موجود: أنشأته محاولتك السابقة. ابحث عنه في القائمة لإعادة تعيين كلمة المرور.</translation>
+    </message>
 </context>
 </TS>

@@ -6087,5 +6087,37 @@ für moderne Teams</translation>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>Das Fenster wurde auf seiner ersten Seite geöffnet: --open nimmt eine Adresse dieses Programms, die mit „/“ beginnt, z. B. /kiosk</translation>
     </message>
+    <message>
+        <source>Booking not confirmed</source>
+        <translation>Buchung nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>The server did not answer, so the booking may have been made. Look at the room&apos;s times before booking again.</source>
+        <translation>Der Server hat nicht geantwortet, die Buchung wurde also vielleicht angelegt. Sehen Sie sich die Zeiten des Raums an, bevor Sie erneut buchen.</translation>
+    </message>
+    <message>
+        <source>The server did not answer, and the room is not booked. You can book it again.</source>
+        <translation>Der Server hat nicht geantwortet, und der Raum ist nicht gebucht. Sie können ihn erneut buchen.</translation>
+    </message>
+    <message>
+        <source>Not booked</source>
+        <translation>Nicht gebucht</translation>
+    </message>
+    <message>
+        <source>Not confirmed: check the room</source>
+        <translation>Nicht bestätigt: Raum prüfen</translation>
+    </message>
+    <message>
+        <source>The account %s exists, but these roles are not set: %s. Set them with Manage Roles.</source>
+        <translation>Das Konto %s existiert, aber diese Rollen sind nicht gesetzt: %s. Setzen Sie sie über „Rollen verwalten“.</translation>
+    </message>
+    <message>
+        <source>The account %s exists, but these roles may not be set: %s. Check them with Manage Roles.</source>
+        <translation>Das Konto %s existiert, aber diese Rollen sind vielleicht nicht gesetzt: %s. Prüfen Sie sie über „Rollen verwalten“.</translation>
+    </message>
+    <message>
+        <source>The account %s exists: your earlier attempt made it. Find it in the list to reset its password.</source>
+        <translation>Das Konto %s existiert: Ihr vorheriger Versuch hat es angelegt. Suchen Sie es in der Liste, um sein Passwort zurückzusetzen.</translation>
+    </message>
 </context>
 </TS>

@@ -6087,5 +6087,37 @@ para equipos modernos</translation>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>La ventana se abrió en su primera página: --open admite una dirección de este programa que empiece por &quot;/&quot;, por ejemplo /kiosk</translation>
     </message>
+    <message>
+        <source>Booking not confirmed</source>
+        <translation>Reserva no confirmada</translation>
+    </message>
+    <message>
+        <source>The server did not answer, so the booking may have been made. Look at the room&apos;s times before booking again.</source>
+        <translation>El servidor no respondió, así que la reserva puede haberse hecho. Mira los horarios de la sala antes de volver a reservar.</translation>
+    </message>
+    <message>
+        <source>The server did not answer, and the room is not booked. You can book it again.</source>
+        <translation>El servidor no respondió y la sala no quedó reservada. Puedes reservarla de nuevo.</translation>
+    </message>
+    <message>
+        <source>Not booked</source>
+        <translation>No reservada</translation>
+    </message>
+    <message>
+        <source>Not confirmed: check the room</source>
+        <translation>Sin confirmar: revisa la sala</translation>
+    </message>
+    <message>
+        <source>The account %s exists, but these roles are not set: %s. Set them with Manage Roles.</source>
+        <translation>La cuenta %s existe, pero estos roles no están asignados: %s. Asígnalos en Gestionar roles.</translation>
+    </message>
+    <message>
+        <source>The account %s exists, but these roles may not be set: %s. Check them with Manage Roles.</source>
+        <translation>La cuenta %s existe, pero puede que estos roles no estén asignados: %s. Revísalos en Gestionar roles.</translation>
+    </message>
+    <message>
+        <source>The account %s exists: your earlier attempt made it. Find it in the list to reset its password.</source>
+        <translation>La cuenta %s existe: tu intento anterior la creó. Búscala en la lista para restablecer su contraseña.</translation>
+    </message>
 </context>
 </TS>

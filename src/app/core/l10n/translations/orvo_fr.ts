@@ -6087,5 +6087,37 @@ pour les équipes modernes</translation>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>La fenêtre s’est ouverte sur sa première page : --open accepte une adresse de ce programme commençant par « / », par exemple /kiosk</translation>
     </message>
+    <message>
+        <source>Booking not confirmed</source>
+        <translation>Réservation non confirmée</translation>
+    </message>
+    <message>
+        <source>The server did not answer, so the booking may have been made. Look at the room&apos;s times before booking again.</source>
+        <translation>Le serveur n&apos;a pas répondu : la réservation a peut-être été faite. Consultez les horaires de la salle avant de réserver à nouveau.</translation>
+    </message>
+    <message>
+        <source>The server did not answer, and the room is not booked. You can book it again.</source>
+        <translation>Le serveur n&apos;a pas répondu et la salle n&apos;est pas réservée. Vous pouvez la réserver à nouveau.</translation>
+    </message>
+    <message>
+        <source>Not booked</source>
+        <translation>Non réservé</translation>
+    </message>
+    <message>
+        <source>Not confirmed: check the room</source>
+        <translation>Non confirmé : vérifiez la salle</translation>
+    </message>
+    <message>
+        <source>The account %s exists, but these roles are not set: %s. Set them with Manage Roles.</source>
+        <translation>Le compte %s existe, mais ces rôles ne sont pas attribués : %s. Attribuez-les avec Gérer les rôles.</translation>
+    </message>
+    <message>
+        <source>The account %s exists, but these roles may not be set: %s. Check them with Manage Roles.</source>
+        <translation>Le compte %s existe, mais ces rôles ne sont peut-être pas attribués : %s. Vérifiez-les avec Gérer les rôles.</translation>
+    </message>
+    <message>
+        <source>The account %s exists: your earlier attempt made it. Find it in the list to reset its password.</source>
+        <translation>Le compte %s existe : votre tentative précédente l&apos;a créé. Retrouvez-le dans la liste pour réinitialiser son mot de passe.</translation>
+    </message>
 </context>
 </TS>

@@ -6087,5 +6087,37 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>विंडो अपने पहले पेज पर खुली: --open इस प्रोग्राम का &quot;/&quot; से शुरू होने वाला पता लेता है, जैसे /kiosk</translation>
     </message>
+    <message>
+        <source>Booking not confirmed</source>
+        <translation>बुकिंग की पुष्टि नहीं हुई</translation>
+    </message>
+    <message>
+        <source>The server did not answer, so the booking may have been made. Look at the room&apos;s times before booking again.</source>
+        <translation>सर्वर ने जवाब नहीं दिया, इसलिए हो सकता है कि बुकिंग हो गई हो। दोबारा बुक करने से पहले कमरे का समय देख लें।</translation>
+    </message>
+    <message>
+        <source>The server did not answer, and the room is not booked. You can book it again.</source>
+        <translation>सर्वर ने जवाब नहीं दिया, और कमरा बुक नहीं हुआ है। आप इसे फिर से बुक कर सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Not booked</source>
+        <translation>बुक नहीं हुआ</translation>
+    </message>
+    <message>
+        <source>Not confirmed: check the room</source>
+        <translation>पुष्टि नहीं हुई: कमरा देखें</translation>
+    </message>
+    <message>
+        <source>The account %s exists, but these roles are not set: %s. Set them with Manage Roles.</source>
+        <translation>खाता %s मौजूद है, लेकिन ये भूमिकाएँ सेट नहीं हैं: %s। इन्हें &quot;भूमिकाएँ प्रबंधित करें&quot; से सेट करें।</translation>
+    </message>
+    <message>
+        <source>The account %s exists, but these roles may not be set: %s. Check them with Manage Roles.</source>
+        <translation>खाता %s मौजूद है, लेकिन हो सकता है ये भूमिकाएँ सेट न हों: %s। इन्हें &quot;भूमिकाएँ प्रबंधित करें&quot; में जाँचें।</translation>
+    </message>
+    <message>
+        <source>The account %s exists: your earlier attempt made it. Find it in the list to reset its password.</source>
+        <translation>खाता %s मौजूद है: इसे आपकी पिछली कोशिश ने बनाया था। इसका पासवर्ड रीसेट करने के लिए इसे सूची में ढूँढें।</translation>
+    </message>
 </context>
 </TS>

@@ -6087,5 +6087,37 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>ウィンドウは最初のページで開きました: --open には「/」で始まるこのプログラムのアドレスを指定します (例: /kiosk)</translation>
     </message>
+    <message>
+        <source>Booking not confirmed</source>
+        <translation>予約は確認できていません</translation>
+    </message>
+    <message>
+        <source>The server did not answer, so the booking may have been made. Look at the room&apos;s times before booking again.</source>
+        <translation>サーバーから応答がなかったため、予約が作成されている可能性があります。もう一度予約する前に、部屋の予約状況を確認してください。</translation>
+    </message>
+    <message>
+        <source>The server did not answer, and the room is not booked. You can book it again.</source>
+        <translation>サーバーから応答がなく、部屋は予約されていません。もう一度予約できます。</translation>
+    </message>
+    <message>
+        <source>Not booked</source>
+        <translation>予約されていません</translation>
+    </message>
+    <message>
+        <source>Not confirmed: check the room</source>
+        <translation>未確認：部屋を確認してください</translation>
+    </message>
+    <message>
+        <source>The account %s exists, but these roles are not set: %s. Set them with Manage Roles.</source>
+        <translation>アカウント %s は存在しますが、次のロールが設定されていません: %s。「ロールを管理」で設定してください。</translation>
+    </message>
+    <message>
+        <source>The account %s exists, but these roles may not be set: %s. Check them with Manage Roles.</source>
+        <translation>アカウント %s は存在しますが、次のロールは設定されていない可能性があります: %s。「ロールを管理」で確認してください。</translation>
+    </message>
+    <message>
+        <source>The account %s exists: your earlier attempt made it. Find it in the list to reset its password.</source>
+        <translation>アカウント %s は存在します。前回の操作で作成されました。一覧で見つけてパスワードをリセットしてください。</translation>
+    </message>
 </context>
 </TS>

@@ -6087,5 +6087,37 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>창이 첫 페이지에서 열렸습니다: --open은 &quot;/&quot;로 시작하는 이 프로그램의 주소만 받습니다(예: /kiosk)</translation>
     </message>
+    <message>
+        <source>Booking not confirmed</source>
+        <translation>예약이 확인되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The server did not answer, so the booking may have been made. Look at the room&apos;s times before booking again.</source>
+        <translation>서버가 응답하지 않아 예약이 이미 완료되었을 수 있습니다. 다시 예약하기 전에 회의실 시간을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>The server did not answer, and the room is not booked. You can book it again.</source>
+        <translation>서버가 응답하지 않았고 회의실은 예약되지 않았습니다. 다시 예약할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Not booked</source>
+        <translation>예약되지 않음</translation>
+    </message>
+    <message>
+        <source>Not confirmed: check the room</source>
+        <translation>확인되지 않음: 회의실을 확인하세요</translation>
+    </message>
+    <message>
+        <source>The account %s exists, but these roles are not set: %s. Set them with Manage Roles.</source>
+        <translation>계정 %s이(가) 존재하지만 다음 역할이 설정되지 않았습니다: %s. 역할 관리에서 설정하세요.</translation>
+    </message>
+    <message>
+        <source>The account %s exists, but these roles may not be set: %s. Check them with Manage Roles.</source>
+        <translation>계정 %s이(가) 존재하지만 다음 역할이 설정되지 않았을 수 있습니다: %s. 역할 관리에서 확인하세요.</translation>
+    </message>
+    <message>
+        <source>The account %s exists: your earlier attempt made it. Find it in the list to reset its password.</source>
+        <translation>계정 %s이(가) 존재합니다. 이전 시도에서 만들어졌습니다. 목록에서 찾아 비밀번호를 재설정하세요.</translation>
+    </message>
 </context>
 </TS>

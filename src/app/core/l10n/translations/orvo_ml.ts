@@ -6087,5 +6087,37 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>ജാലകം അതിന്റെ ആദ്യ പേജിൽ തുറന്നു: --open &quot;/&quot; ൽ തുടങ്ങുന്ന ഈ പ്രോഗ്രാമിന്റെ വിലാസം സ്വീകരിക്കും, ഉദാ. /kiosk</translation>
     </message>
+    <message>
+        <source>Booking not confirmed</source>
+        <translation>ബുക്കിംഗ് സ്ഥിരീകരിച്ചിട്ടില്ല</translation>
+    </message>
+    <message>
+        <source>The server did not answer, so the booking may have been made. Look at the room&apos;s times before booking again.</source>
+        <translation>സെർവർ മറുപടി നൽകിയില്ല, അതിനാൽ ബുക്കിംഗ് നടന്നിട്ടുണ്ടാകാം. വീണ്ടും ബുക്ക് ചെയ്യുന്നതിന് മുമ്പ് മുറിയുടെ സമയങ്ങൾ നോക്കുക.</translation>
+    </message>
+    <message>
+        <source>The server did not answer, and the room is not booked. You can book it again.</source>
+        <translation>സെർവർ മറുപടി നൽകിയില്ല, മുറി ബുക്ക് ചെയ്തിട്ടില്ല. നിങ്ങൾക്ക് വീണ്ടും ബുക്ക് ചെയ്യാം.</translation>
+    </message>
+    <message>
+        <source>Not booked</source>
+        <translation>ബുക്ക് ചെയ്തിട്ടില്ല</translation>
+    </message>
+    <message>
+        <source>Not confirmed: check the room</source>
+        <translation>സ്ഥിരീകരിച്ചിട്ടില്ല: മുറി പരിശോധിക്കുക</translation>
+    </message>
+    <message>
+        <source>The account %s exists, but these roles are not set: %s. Set them with Manage Roles.</source>
+        <translation>അക്കൗണ്ട് %s നിലവിലുണ്ട്, എന്നാൽ ഈ റോളുകൾ സജ്ജമാക്കിയിട്ടില്ല: %s. റോളുകൾ നിയന്ത്രിക്കുക വഴി അവ സജ്ജമാക്കുക.</translation>
+    </message>
+    <message>
+        <source>The account %s exists, but these roles may not be set: %s. Check them with Manage Roles.</source>
+        <translation>അക്കൗണ്ട് %s നിലവിലുണ്ട്, എന്നാൽ ഈ റോളുകൾ സജ്ജമാക്കിയിട്ടുണ്ടാകില്ല: %s. റോളുകൾ നിയന്ത്രിക്കുക വഴി അവ പരിശോധിക്കുക.</translation>
+    </message>
+    <message>
+        <source>The account %s exists: your earlier attempt made it. Find it in the list to reset its password.</source>
+        <translation>അക്കൗണ്ട് %s നിലവിലുണ്ട്: നിങ്ങളുടെ മുൻ ശ്രമം അത് സൃഷ്ടിച്ചു. അതിന്റെ പാസ്‌വേഡ് റീസെറ്റ് ചെയ്യാൻ പട്ടികയിൽ അത് കണ്ടെത്തുക.</translation>
+    </message>
 </context>
 </TS>

@@ -6087,5 +6087,37 @@ para equipes modernas</translation>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>A janela abriu na primeira página: --open aceita um endereço deste programa que comece com &quot;/&quot;, por exemplo /kiosk</translation>
     </message>
+    <message>
+        <source>Booking not confirmed</source>
+        <translation>Reserva não confirmada</translation>
+    </message>
+    <message>
+        <source>The server did not answer, so the booking may have been made. Look at the room&apos;s times before booking again.</source>
+        <translation>O servidor não respondeu, então a reserva pode ter sido feita. Confira os horários da sala antes de reservar novamente.</translation>
+    </message>
+    <message>
+        <source>The server did not answer, and the room is not booked. You can book it again.</source>
+        <translation>O servidor não respondeu, e a sala não foi reservada. Você pode reservá-la novamente.</translation>
+    </message>
+    <message>
+        <source>Not booked</source>
+        <translation>Não reservada</translation>
+    </message>
+    <message>
+        <source>Not confirmed: check the room</source>
+        <translation>Não confirmada: confira a sala</translation>
+    </message>
+    <message>
+        <source>The account %s exists, but these roles are not set: %s. Set them with Manage Roles.</source>
+        <translation>A conta %s existe, mas estes perfis não foram definidos: %s. Defina-os em Gerenciar perfis.</translation>
+    </message>
+    <message>
+        <source>The account %s exists, but these roles may not be set: %s. Check them with Manage Roles.</source>
+        <translation>A conta %s existe, mas estes perfis podem não ter sido definidos: %s. Confira-os em Gerenciar perfis.</translation>
+    </message>
+    <message>
+        <source>The account %s exists: your earlier attempt made it. Find it in the list to reset its password.</source>
+        <translation>A conta %s existe: sua tentativa anterior a criou. Encontre-a na lista para redefinir a senha.</translation>
+    </message>
 </context>
 </TS>

@@ -6087,5 +6087,37 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>Окно открылось на первой странице: --open принимает адрес этой программы, начинающийся с «/», например /kiosk</translation>
     </message>
+    <message>
+        <source>Booking not confirmed</source>
+        <translation>Бронирование не подтверждено</translation>
+    </message>
+    <message>
+        <source>The server did not answer, so the booking may have been made. Look at the room&apos;s times before booking again.</source>
+        <translation>Сервер не ответил, поэтому бронирование, возможно, уже создано. Посмотрите расписание комнаты, прежде чем бронировать снова.</translation>
+    </message>
+    <message>
+        <source>The server did not answer, and the room is not booked. You can book it again.</source>
+        <translation>Сервер не ответил, и комната не забронирована. Вы можете забронировать её снова.</translation>
+    </message>
+    <message>
+        <source>Not booked</source>
+        <translation>Не забронировано</translation>
+    </message>
+    <message>
+        <source>Not confirmed: check the room</source>
+        <translation>Не подтверждено: проверьте комнату</translation>
+    </message>
+    <message>
+        <source>The account %s exists, but these roles are not set: %s. Set them with Manage Roles.</source>
+        <translation>Учётная запись %s существует, но эти роли не назначены: %s. Назначьте их в разделе «Управление ролями».</translation>
+    </message>
+    <message>
+        <source>The account %s exists, but these roles may not be set: %s. Check them with Manage Roles.</source>
+        <translation>Учётная запись %s существует, но эти роли, возможно, не назначены: %s. Проверьте их в разделе «Управление ролями».</translation>
+    </message>
+    <message>
+        <source>The account %s exists: your earlier attempt made it. Find it in the list to reset its password.</source>
+        <translation>Учётная запись %s существует: её создала ваша предыдущая попытка. Найдите её в списке, чтобы сбросить пароль.</translation>
+    </message>
 </context>
 </TS>

@@ -6087,5 +6087,37 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>சாளரம் அதன் முதல் பக்கத்தில் திறந்தது: --open &quot;/&quot; இல் தொடங்கும் இந்த நிரலின் முகவரியை ஏற்கும், எ.கா. /kiosk</translation>
     </message>
+    <message>
+        <source>Booking not confirmed</source>
+        <translation>முன்பதிவு உறுதிசெய்யப்படவில்லை</translation>
+    </message>
+    <message>
+        <source>The server did not answer, so the booking may have been made. Look at the room&apos;s times before booking again.</source>
+        <translation>சேவையகம் பதிலளிக்கவில்லை, எனவே முன்பதிவு செய்யப்பட்டிருக்கலாம். மீண்டும் முன்பதிவு செய்வதற்கு முன் அறையின் நேரங்களைப் பாருங்கள்.</translation>
+    </message>
+    <message>
+        <source>The server did not answer, and the room is not booked. You can book it again.</source>
+        <translation>சேவையகம் பதிலளிக்கவில்லை, அறை முன்பதிவு செய்யப்படவில்லை. நீங்கள் மீண்டும் முன்பதிவு செய்யலாம்.</translation>
+    </message>
+    <message>
+        <source>Not booked</source>
+        <translation>முன்பதிவாகவில்லை</translation>
+    </message>
+    <message>
+        <source>Not confirmed: check the room</source>
+        <translation>உறுதியாகவில்லை: அறையைப் பாருங்கள்</translation>
+    </message>
+    <message>
+        <source>The account %s exists, but these roles are not set: %s. Set them with Manage Roles.</source>
+        <translation>கணக்கு %s உள்ளது, ஆனால் இந்தப் பங்குகள் அமைக்கப்படவில்லை: %s. பங்குகளை நிர்வகி மூலம் அவற்றை அமையுங்கள்.</translation>
+    </message>
+    <message>
+        <source>The account %s exists, but these roles may not be set: %s. Check them with Manage Roles.</source>
+        <translation>கணக்கு %s உள்ளது, ஆனால் இந்தப் பங்குகள் அமைக்கப்படாமல் இருக்கலாம்: %s. பங்குகளை நிர்வகி மூலம் அவற்றைச் சரிபாருங்கள்.</translation>
+    </message>
+    <message>
+        <source>The account %s exists: your earlier attempt made it. Find it in the list to reset its password.</source>
+        <translation>கணக்கு %s உள்ளது: உங்கள் முந்தைய முயற்சி அதை உருவாக்கியது. அதன் கடவுச்சொல்லை மீட்டமைக்கப் பட்டியலில் அதைக் கண்டறியுங்கள்.</translation>
+    </message>
 </context>
 </TS>

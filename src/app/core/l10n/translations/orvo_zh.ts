@@ -6087,5 +6087,37 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>窗口已在首页打开：--open 接受以“/”开头的本程序地址，例如 /kiosk</translation>
     </message>
+    <message>
+        <source>Booking not confirmed</source>
+        <translation>预订未确认</translation>
+    </message>
+    <message>
+        <source>The server did not answer, so the booking may have been made. Look at the room&apos;s times before booking again.</source>
+        <translation>服务器没有响应，预订可能已经完成。再次预订前请先查看该房间的时间安排。</translation>
+    </message>
+    <message>
+        <source>The server did not answer, and the room is not booked. You can book it again.</source>
+        <translation>服务器没有响应，房间未被预订。你可以再次预订。</translation>
+    </message>
+    <message>
+        <source>Not booked</source>
+        <translation>未预订</translation>
+    </message>
+    <message>
+        <source>Not confirmed: check the room</source>
+        <translation>未确认：请查看房间</translation>
+    </message>
+    <message>
+        <source>The account %s exists, but these roles are not set: %s. Set them with Manage Roles.</source>
+        <translation>账户 %s 已存在，但这些角色尚未设置：%s。请通过“管理角色”设置。</translation>
+    </message>
+    <message>
+        <source>The account %s exists, but these roles may not be set: %s. Check them with Manage Roles.</source>
+        <translation>账户 %s 已存在，但这些角色可能尚未设置：%s。请通过“管理角色”检查。</translation>
+    </message>
+    <message>
+        <source>The account %s exists: your earlier attempt made it. Find it in the list to reset its password.</source>
+        <translation>账户 %s 已存在：是你之前的尝试创建的。请在列表中找到它以重置密码。</translation>
+    </message>
 </context>
 </TS>
