@@ -3,6 +3,7 @@
 #include "session/app_context.h"
 #include "session/auth_provider.h"
 #include "session/token_storage.h"
+#include "ui/notice_room.h"
 #include "ui/toast_notification.h"
 #include "core/theme_provider.h"
 #include "core/l10n/l10n.h"
@@ -98,6 +99,8 @@ MyApp::MyApp(bool showIntro, QWidget* parent, const QString& startLocation)
 {
     setObjectName(QStringLiteral("MyApp"));
     setAutoFillBackground(true);
+    // The window keeps its notices' lane from the start, so no notice ever moves the page.
+    if (parent) NoticeRoom::keep(parent->window());
     registerFeatures(Registry::instance());
     theme_ = new ThemeProvider(this);
     // The look (palette, style sheet, body font) is applied with the routed pages: the waiting

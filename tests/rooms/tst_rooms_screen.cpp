@@ -14,6 +14,7 @@
 #include "rooms/ui/rooms_screen.h"
 #include "ui/adaptive_panel.h"
 #include "ui/elided_label.h"
+#include "ui/notice_room.h"
 #include "ui/panel_route.h"
 #include "ui/snack_bar.h"
 
@@ -82,6 +83,7 @@ private slots:
     void cardsShowTheDayAndTheSheetItsTimeline();
     void bookingFlowWithAClash();
     void flowStepsCarryChipsAndBack();
+    void aClickBesideTheFormStepKeepsThePanel();
     void todayRefreshesQuietlyAndOtherDaysDoNot();
     void anotherClientsBookingReachesTheOpenSheet();
     void failedLoadShowsTheErrorAndRetries();
@@ -207,7 +209,7 @@ void TstRoomsScreen::bookingFlowWithAClash()
     const SnackBar* bar = SnackBar::shownIn(&app.window);
     QCOMPARE(bar->text(), form->message());
     QCOMPARE(bar->color(), QColor::fromRgba(0xFFEF4444));
-    QCOMPARE(bar->geometry().bottom() + 1, app.window.height() - SnackBar::kMargin);
+    QCOMPARE(bar->geometry().bottom() + 1, app.window.height() - NoticeRoom::kMargin);
     QCOMPARE(purpose->toPlainText(), u"Design review"_s);
     QCOMPARE(attendees->text(), u"6"_s);
     QVERIFY(submit->isEnabled());
@@ -255,6 +257,61 @@ void TstRoomsScreen::flowStepsCarryChipsAndBack()
     QCOMPARE(again->findChild<QLabel*>(u"roomsStepChip"_s)->text(), u"Step 2 of 3"_s);
     closePanel(again);
     closePanel(screen);
+}
+
+// The flow's panel, opened as the booking page opens it (a click beside it closes it), at the
+// form (step 3 of 3) with a purpose typed: a click on the dimmed space beside it keeps it open and
+// what was typed; Esc still closes it. Back at the day sheet, which holds no input, a click beside
+// closes it again.
+void TstRoomsScreen::aClickBesideTheFormStepKeepsThePanel()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"USER"_s});
+    QPointer<RoomsScreen> screen;
+    auto opening = showAdaptivePanel(&app.window, [&screen](QWidget* context) { return screen = new RoomsScreen(true, context); });
+    QTRY_VERIFY(screen && !screen->isLoading());
+    PanelRoute* route = topPanelRoute(&app.window);
+    QVERIFY(route && route->isDismissible());
+    QTest::mouseClick(screen->findChild<RoomCard*>(u"roomCard_THINKING_SPACE"_s), Qt::LeftButton);
+    auto* sheet = inPanel<RoomDaySheet>(app.window);
+    QTRY_VERIFY(sheet->isVisible());
+    QTest::mouseClick(sheet->findChild<QPushButton*>(u"roomBook"_s), Qt::LeftButton);
+    auto* form = inPanel<RoomBookingForm>(app.window);
+    QTRY_VERIFY(form->isVisible());
+    auto* purpose = form->findChild<QPlainTextEdit*>(u"roomPurpose"_s);
+    QVERIFY(purpose);
+    purpose->setFocus();
+    QTest::keyClicks(purpose, u"Quarterly plan"_s);
+    const QPoint beside(4, 4);
+    QVERIFY(!route->surface()->geometry().contains(beside));
+    QTest::mouseClick(route, Qt::LeftButton, {}, beside);
+    QVERIFY(!route->isClosing());
+    QCOMPARE(topPanelRoute(&app.window), route);
+    QCOMPARE(purpose->toPlainText(), u"Quarterly plan"_s);
+
+    // Back to the day sheet: nothing typed there, a click beside closes the panel.
+    QTest::mouseClick(form->findChild<QToolButton*>(u"roomsBack"_s), Qt::LeftButton);
+    QTRY_VERIFY(!form->isVisible());
+    QTest::mouseClick(route, Qt::LeftButton, {}, beside);
+    QVERIFY(route->isClosing());
+
+    // The form on its own page's panel (no step chips) keeps to the same rule; Esc closes it.
+    QPointer<RoomsScreen> page = new RoomsScreen(false, &app.window);
+    page->setGeometry(app.window.rect());
+    page->show();
+    QTRY_VERIFY(!page->isLoading());
+    QTest::mouseClick(page->findChild<RoomCard*>(u"roomCard_BRIEFING_ROOM"_s), Qt::LeftButton);
+    auto* own = inPanel<RoomDaySheet>(app.window);
+    QTRY_VERIFY(own->isVisible());
+    QTest::mouseClick(own->findChild<QPushButton*>(u"roomBook"_s), Qt::LeftButton);
+    auto* ownForm = inPanel<RoomBookingForm>(app.window);
+    QTRY_VERIFY(ownForm->isVisible());
+    PanelRoute* ownRoute = topPanelRoute(&app.window);
+    QTest::mouseClick(ownRoute, Qt::LeftButton, {}, beside);
+    QVERIFY(!ownRoute->isClosing());
+    QTest::keyClick(&app.window, Qt::Key_Escape);
+    QVERIFY(ownRoute->isClosing());
+    delete page;
 }
 
 void TstRoomsScreen::todayRefreshesQuietlyAndOtherDaysDoNot()

@@ -3,7 +3,8 @@
 // from the first control until the focus comes round again reaches every control that shows and
 // is enabled, and Shift+Tab reaches the same ones; every control reached says what it is to a
 // screen reader: an accessible name, and more than a bare number. Ctrl+F goes to a page's search,
-// and the command palette offers "New ticket" to those who open tickets.
+// and the command palette offers "New ticket" to those who open tickets, whose page opens ready
+// for the title typed at once.
 #include "realtime_fixture.h"
 #include "page_settle.h"
 #include "demo_catalogue/demo_catalogue.h"
@@ -198,7 +199,7 @@ struct Session {
     MyApp* app = nullptr;
     Router* router = nullptr;
 
-    bool start(const QString& account)
+    bool start(const QString& account, const QString& location = QString())
     {
         standin::generateDemoData(*f.backend, standin::clientDemoCatalogue(), 7, QDate::currentDate());
         if (!account.isEmpty()) {
@@ -210,7 +211,7 @@ struct Session {
         window.resize(1400, 900);
         new QVBoxLayout(&window);
         window.layout()->setContentsMargins(0, 0, 0, 0);
-        app = new MyApp(false, &window);
+        app = new MyApp(false, &window, location);
         window.layout()->addWidget(app);
         f.window->viewWidget = &window;
         window.show();
@@ -408,6 +409,44 @@ private slots:
         QCOMPARE(palette->visible().value(0).label, u"New ticket"_s);
         QTest::keyClick(palette->searchField(), Qt::Key_Return);
         QTRY_COMPARE(s.router->path(), u"/app/support/create"_s);
+    }
+
+    // The ticket creation page opens ready for typing however it was opened: a title typed at once
+    // after the palette's Enter, or as the window opens on the page's address, lands whole in the
+    // title field (no letter lost, none taken for a shortcut such as "?").
+    void aTitleTypedAtOnceReachesTheNewTicket_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::newRow("palette, Enter") << QString();
+        QTest::newRow("start address") << u"/app/support/create"_s;
+    }
+    void aTitleTypedAtOnceReachesTheNewTicket()
+    {
+        QFETCH(QString, start);
+        Session s;
+        QVERIFY(s.start(u"joao.user"_s, start));
+        QWindow* keys = s.window.windowHandle();
+        if (start.isEmpty()) {
+            s.router->go(u"/app/my-bookings"_s);
+            settle(s.f);
+            QWidget* from = controlsIn(&s.window).first();
+            from->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(keys, Qt::Key_K, Qt::ControlModifier);
+            CommandPalette* palette = nullptr;
+            QTRY_VERIFY((palette = s.window.findChild<CommandPalette*>()) != nullptr);
+            QTRY_COMPARE(QApplication::focusWidget(), palette->searchField());
+            for (char c : QByteArray("new ticket")) QTest::keyClick(keys, c);
+            QCOMPARE(palette->visible().value(0).label, u"New ticket"_s);
+            QTest::keyClick(keys, Qt::Key_Return);
+        }
+        // Typed at once, before the page has shown.
+        for (char c : QByteArray("printer? no paper")) QTest::keyClick(keys, c);
+        QTRY_COMPARE(s.router->path(), u"/app/support/create"_s);
+        QLineEdit* title = nullptr;
+        QTRY_VERIFY((title = s.window.findChild<QLineEdit*>(u"ticketTitleField"_s)) && title->isVisible());
+        QTRY_COMPARE(title->text(), u"printer? no paper"_s);
+        QVERIFY(title->hasFocus());
+        QVERIFY(!s.window.findChild<QWidget*>(u"shortcutHelp"_s));
     }
 };
 

@@ -17,6 +17,7 @@
 #include "ui/panel_route.h"
 #include "ui/toast_card.h"
 #include "ui/toast_notification.h"
+#include "ui/type_ahead.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QTest>
 
 using namespace orvo;
@@ -596,6 +598,109 @@ private slots:
         QVERIFY(!qobject_cast<QAbstractButton*>(QApplication::focusWidget()));
         route->close();
         test::await(std::move(third));
+    }
+
+    // Keys typed as a panel opens, before its field has the keyboard: from the answer of a question
+    // that opens it ("Resume"), and while it opens, they reach its first field in the order typed;
+    // a panel with no text field takes none of them (a Space is no press of its button), and a
+    // single-key shortcut typed meanwhile does not run.
+    void keysTypedWhileAPanelOpensReachItsField_data()
+    {
+        QTest::addColumn<bool>("withField");
+        QTest::newRow("a form") << true;
+        QTest::newRow("buttons only") << false;
+    }
+    void keysTypedWhileAPanelOpensReachItsField()
+    {
+        QFETCH(bool, withField);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        int shortcuts = 0;
+        auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Question), window.get());
+        connect(shortcut, &QShortcut::activated, this, [&] { ++shortcuts; });
+        int presses = 0;
+        const ContentBuilder content = [withField, &presses](QWidget*) -> QWidget* {
+            auto* box = new QWidget;
+            auto* layout = new QVBoxLayout(box);
+            auto* button = new QPushButton(QStringLiteral("Back"), box);
+            connect(button, &QPushButton::clicked, box, [&presses] { ++presses; });
+            layout->addWidget(button);
+            if (withField) {
+                auto* field = new QLineEdit(box);
+                field->setObjectName(QStringLiteral("field"));
+                layout->addWidget(field);
+            }
+            return box;
+        };
+        // The question, answered with the keyboard.
+        auto* question = new PanelRoute(window.get(), PanelRoute::Form::Dialog);
+        auto* resume = new QPushButton(QStringLiteral("Resume"));
+        connect(resume, &QPushButton::clicked, question, [question] { question->close(QVariant(true)); });
+        question->setContent(resume);
+        question->open();
+        resume->setFocus();
+        QTRY_VERIFY(resume->hasFocus());
+        QWindow* keys = window->windowHandle();
+        QTest::keyClick(keys, Qt::Key_Space);
+        QVERIFY(PanelRoute::routesOf(window.get()).isEmpty());
+        // Typed at once, before anything else runs: the panel opens after the first keys.
+        for (char c : QByteArray("cl?")) QTest::keyClick(keys, c);
+        auto opening = showAdaptivePanel(page, content);
+        for (char c : QByteArray("i ck")) QTest::keyClick(keys, c);
+        PanelRoute* panel = topPanelRoute(page);
+        QVERIFY(panel && panel->objectName() == QStringLiteral("adaptivePanel"));
+        if (withField) {
+            auto* field = panel->findChild<QLineEdit*>(QStringLiteral("field"));
+            QTRY_COMPARE(field->text(), QStringLiteral("cl?i ck"));
+            QVERIFY(field->hasFocus());
+        } else {
+            QTRY_VERIFY(!TypeAhead::waiting(window.get()));
+            for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        }
+        QCOMPARE(presses, 0);
+        QCOMPARE(shortcuts, 0);
+        QVERIFY(!TypeAhead::waiting(window.get()));
+        // Once the panel is there, keys go where they always do.
+        QTest::keyClick(keys, '?');
+        QCOMPARE(shortcuts, withField ? 0 : 1);
+        panel->close();
+        test::await(std::move(opening));
+    }
+
+    // A click beside a panel closes it unless the step on show holds input: a dismissible panel
+    // whose later step is a form stays open under a click beside it while that step shows (Esc
+    // still closes it), and closes again once the flow is back at a step without input.
+    void aClickBesideAStepHoldingInputKeepsThePanel()
+    {
+        FlowStepHost* host = openFlow(QStringLiteral("choose"));
+        QVERIFY(host);
+        PanelRoute* route = topPanelRoute(page);
+        PanelOptions form;
+        form.replace = true;
+        form.stepId = QStringLiteral("form");
+        form.holdsInput = true;
+        auto task = showAdaptivePanel(host->visibleContent(), step(QStringLiteral("form")), form);
+        QCOMPARE(visibleName(host), QStringLiteral("form"));
+        const QPoint beside(8, 8);
+        QVERIFY(!route->surface()->geometry().contains(beside));
+        QTest::mouseClick(route, Qt::LeftButton, {}, beside);
+        QVERIFY(!route->isClosing());
+        QVERIFY(rewindPanel(host->visibleContent(), QStringLiteral("choose")));
+        QCOMPARE(visibleName(host), QStringLiteral("first"));
+        QTest::mouseClick(route, Qt::LeftButton, {}, beside);
+        QVERIFY(route->isClosing());
+        test::await(std::move(task));
+
+        // A panel whose first step holds input: Esc closes it, a click beside does not.
+        PanelOptions options;
+        options.holdsInput = true;
+        auto second = showAdaptivePanel(page, step(QStringLiteral("only")), options);
+        PanelRoute* formRoute = topPanelRoute(page);
+        QTest::mouseClick(formRoute, Qt::LeftButton, {}, beside);
+        QVERIFY(!formRoute->isClosing());
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QVERIFY(formRoute->isClosing());
+        test::await(std::move(second));
     }
 
     // Stacked panels: the top one holds the keyboard (an overlay raised over it keeps its own); when

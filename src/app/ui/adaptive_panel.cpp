@@ -42,6 +42,18 @@ QCoro::Task<std::optional<QVariant>> showAdaptivePanel(QWidget* context, Content
     QWidget* window = rootWindowOf(context);
     if (!window) co_return std::nullopt;
 
+    if (options.holdsInput) {
+        const auto marked = [](const ContentBuilder& build) -> ContentBuilder {
+            if (!build) return build;
+            return [build](QWidget* context) {
+                QWidget* content = build(context);
+                PanelRoute::markHoldsInput(content);
+                return content;
+            };
+        };
+        builder = marked(builder);
+        options.desktopBuilder = marked(options.desktopBuilder);
+    }
     if (options.replace) {
         // The host of the panel the caller is in: a caller in a lower panel of a nested pair acts
         // on its own flow, not on the panel above it.

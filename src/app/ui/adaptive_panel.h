@@ -22,6 +22,9 @@ struct PanelOptions {
     double desktopMaxWidth = 640;
     bool enableDrag = true;
     bool isDismissible = true;
+    // The content holds input (a form, a flow's step): while it shows, a click beside the panel
+    // does not close it; its close button and Esc do (what was typed is the content's to keep).
+    bool holdsInput = false;
     // Whether Esc closes the panel; absent: as isDismissible.
     std::optional<bool> escapeCloses;
     // Show the content as a step of the step host of the panel that `context` is in.

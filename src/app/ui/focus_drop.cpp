@@ -1,4 +1,6 @@
 #include "ui/focus_drop.h"
+#include "ui/page_search.h"
+#include "ui/type_ahead.h"
 #include "ui/wrapping_text_edit.h"
 
 #include <QApplication>
@@ -32,6 +34,16 @@ namespace {
 const char kFocusEntry[] = "orvoFocusEntry";
 
 
+// `target`'s first text field in its Tab order that is no page's search (null: none).
+QWidget* firstFormField(QWidget* target)
+{
+    for (QWidget* w = target->nextInFocusChain(); w && w != target; w = w->nextInFocusChain())
+        if (target->isAncestorOf(w) && w->isVisibleTo(target) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+            && TypeAhead::isTextField(w) && !isPageSearch(w))
+            return w;
+    return nullptr;
+}
+
 // Gives the keyboard to `target`'s first text field in its Tab order; with `orButton`, where it has
 // none, to its first button. False when nothing took it.
 bool focusFirstIn(QWidget* target, bool orButton)
@@ -57,6 +69,8 @@ bool focusFirstIn(QWidget* target, bool orButton)
 
 void focusFirstFieldSoon(QWidget* page)
 {
+    // Keys typed before the field has the keyboard wait for it (ui/type_ahead.h).
+    if (page) TypeAhead::wait(page);
     QTimer::singleShot(0, page ? static_cast<QObject*>(page) : qApp, [target = QPointer<QWidget>(page)] {
         if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
         if (!target || !target->isVisible()) return;
@@ -78,9 +92,31 @@ void setFocusEntry(QWidget* entry)
 
 void focusTypingFieldSoon(QWidget* panel)
 {
+    // Keys typed before the field has the keyboard wait for it (ui/type_ahead.h).
+    if (panel) TypeAhead::wait(panel);
     QTimer::singleShot(0, panel ? static_cast<QObject*>(panel) : qApp, [target = QPointer<QWidget>(panel)] {
         if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
-        if (target && target->isVisible()) focusFirstIn(target, false);
+        if (!target) return;
+        if (!target->isVisible() || !focusFirstIn(target, false)) TypeAhead::settle(target);
+    });
+}
+
+void focusFormSoon(QWidget* page)
+{
+    if (!page) return;
+    TypeAhead::wait(page);
+    QTimer::singleShot(0, page, [target = QPointer<QWidget>(page)] {
+        if (!target) return;
+        // A page that names where its next action is (a list) keeps to that; a page without a form
+        // leaves the keyboard where it is.
+        bool named = false;
+        for (QWidget* entry : target->findChildren<QWidget*>()) named |= entry->property(kFocusEntry).toBool();
+        QWidget* field = target->isVisible() && !named ? firstFormField(target) : nullptr;
+        if (!field) {
+            TypeAhead::settle(target);
+            return;
+        }
+        field->setFocus(Qt::OtherFocusReason);
     });
 }
 

@@ -27,4 +27,10 @@ void setFocusEntry(QWidget* entry);
 // typing; one without a text field keeps nothing focused (no ring on a button nobody chose).
 void focusTypingFieldSoon(QWidget* panel);
 
+// A page that opens with a form (a text field that is no search, and no entry named) gives its
+// first field the keyboard at the end of the current turn of the event loop, wherever the keyboard
+// was (in the palette that opened it, nowhere as the window opens); any other page leaves the
+// keyboard where it is. Keys typed meanwhile reach the field (ui/type_ahead.h).
+void focusFormSoon(QWidget* page);
+
 }  // namespace orvo

@@ -1,28 +1,37 @@
 #pragma once
 
-#include <QMargins>
+#include <QRect>
 
+class QFont;
+class QString;
 class QWidget;
 
 namespace orvo {
 
-// Where a notice (a toast, a snack bar) stands: in a strip of the window that the window's content
-// gives up while the notice shows, so that a notice never covers a control, a title or a clock.
-// The window's content (its layout) and the overlays over it (panels, covers, which follow
-// contentArea()) move aside; the notices themselves stand in the strip. Several notices at one
-// edge share the strip, which is as tall as the tallest; it goes when the last of them leaves.
+// Where a notice (a toast, a snack bar) stands: in a lane at the window's foot that is kept for
+// notices whether one shows or not. The window's content (its layout) and the surfaces of the
+// panels over it stay above the lane, so a notice never covers a control, a title or a clock, and
+// a notice that comes or goes moves nothing: no page, sheet or dialog shifts under the pointer.
+// The lane is as tall as two lines of a notice; several notices share it, the newest in front.
 class NoticeRoom {
 public:
-    enum class Edge { top, bottom };
-
-    // `notice` (a direct child of `window`) takes `height` pixels at `edge`, or releases what it
-    // took with a height of 0. Also released when the notice is destroyed. The page moves aside
-    // (or back) on the next turn of the event loop.
-    static void take(QWidget* window, QWidget* notice, Edge edge, int height);
-    // The part of `window` left to its content and overlays (the whole window when no notice shows).
+    // `window` keeps its lane from now on: its content gives it up once, before anything shows
+    // (the application does this as its window is made). A notice keeps it for a window that
+    // did not.
+    static void keep(QWidget* window);
+    // The lane of `window`, in its coordinates (empty when it keeps none).
+    static QRect lane(const QWidget* window);
+    // The part of `window` left to its content and to panels' surfaces: all of it but the lane.
     static QRect contentArea(const QWidget* window);
-    // What the notices take (or are about to take) from `window` at each edge (top and bottom).
-    static QMargins taken(const QWidget* window);
+    // How tall a notice's card is in the lane (the lane's margin above and below it).
+    static int cardHeight(const QWidget* window);
+    // `text` as a notice shows it in `width`: whole when it takes at most kLines lines, else cut
+    // with an ellipsis at the end of the last one.
+    static QString fitted(const QFont& font, const QString& text, int width);
+    static constexpr int kMargin = 8;
+    // A notice's text shows on at most this many lines (the whole text in its tooltip).
+    static constexpr int kLines = 2;
+    static constexpr int kPadding = 10;
 };
 
 }  // namespace orvo

@@ -13,6 +13,11 @@ void markPageSearch(QLineEdit* field)
     if (field) field->setProperty(kPageSearch, true);
 }
 
+bool isPageSearch(const QWidget* widget)
+{
+    return widget && widget->property(kPageSearch).toBool();
+}
+
 QLineEdit* pageSearchIn(const QWidget* scope)
 {
     if (!scope) return nullptr;

@@ -9,6 +9,9 @@ namespace orvo {
 // marks its own; the layer finds the one showing in the top panel, or else on the page.
 void markPageSearch(QLineEdit* field);
 
+// Whether `widget` is a page's marked search field.
+bool isPageSearch(const QWidget* widget);
+
 // The marked search field showing and enabled under `scope`; null when it has none.
 QLineEdit* pageSearchIn(const QWidget* scope);
 

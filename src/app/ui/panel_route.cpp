@@ -4,6 +4,7 @@
 #include "core/motion.h"
 #include "ui/accessibility.h"
 #include "ui/notice_room.h"
+#include "ui/type_ahead.h"
 #include "ui/style.h"
 #include "ui/toast_card.h"
 
@@ -104,6 +105,9 @@ protected:
 private:
     PanelRoute* route_;
 };
+
+// Set on content that holds input (a form, a flow's step): see PanelRoute::markHoldsInput.
+constexpr const char* kHoldsInput = "orvoHoldsInput";
 
 PanelRoute::PageLookup& pageLookup()
 {
@@ -273,6 +277,8 @@ PanelRoute* PanelRoute::topOf(const QWidget* window)
 
 QRect PanelRoute::surfaceGeometry() const
 {
+    // The panel stands above the notices' lane (ui/notice_room.h), which never changes: a dialog
+    // stays where it is while notices come and go.
     const QRect area = rect();
     QWidget* c = content_;
     auto heightFor = [c](int w) {
@@ -306,11 +312,23 @@ QRect PanelRoute::surfaceGeometry() const
 
 void PanelRoute::relayout()
 {
-    // Notices keep a strip of the window to themselves (ui/notice_room.h): the panel takes the rest.
+    // Notices keep a lane of the window to themselves (ui/notice_room.h): the panel takes the rest.
     if (window_) setGeometry(NoticeRoom::contentArea(window_));
     surface_->setGeometry(surfaceGeometry());
     auto* s = static_cast<PanelSurface*>(surface_);
     s->radius = form_ == Form::SideSheet ? 0 : radius_;
+}
+
+void PanelRoute::markHoldsInput(QWidget* content)
+{
+    if (content) content->setProperty(kHoldsInput, true);
+}
+
+bool PanelRoute::holdsInput() const
+{
+    for (const QWidget* w : surface_->findChildren<QWidget*>())
+        if (w->property(kHoldsInput).toBool() && w->isVisible()) return true;
+    return false;
 }
 
 void PanelRoute::nameBarrier()
@@ -383,6 +401,9 @@ void PanelRoute::close(std::optional<QVariant> result)
     if (closing_) return;
     closing_ = true;
     result_ = std::move(result);
+    // An answer often opens what comes next (a flow's step, a page): keys typed meanwhile wait
+    // for its field.
+    if (result_ && window_) TypeAhead::wait(window_);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) focused->clearFocus();
     emitted_ = true;
@@ -436,7 +457,7 @@ void PanelRoute::paintEvent(QPaintEvent*)
 
 void PanelRoute::mousePressEvent(QMouseEvent* event)
 {
-    if (!surface_->geometry().contains(event->position().toPoint()) && dismissible_) {
+    if (!surface_->geometry().contains(event->position().toPoint()) && dismissible_ && !holdsInput()) {
         close();
         return;
     }

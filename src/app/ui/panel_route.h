@@ -45,6 +45,11 @@ public:
 
     // Tapping the barrier closes the route (and so does Esc, unless setEscapeAllowed says otherwise).
     void setDismissible(bool on) { dismissible_ = on; }
+    // `content` (in a route's surface) holds input: while it shows, a tap on the barrier does not
+    // close its route, which closes by its own buttons or Esc instead.
+    static void markHoldsInput(QWidget* content);
+    // Whether content on show in the surface holds input.
+    bool holdsInput() const;
     bool isDismissible() const { return dismissible_; }
     // A bottom sheet can be dragged down to close it.
     void setEnableDrag(bool on) { enableDrag_ = on; }

@@ -3,6 +3,7 @@
 #include "ui/next_action.h"
 #include "ui/notice_room.h"
 #include "ui/style.h"
+#include "ui/text_fit.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -64,14 +65,15 @@ SnackBar* SnackBar::shownIn(QWidget* context)
     return nullptr;
 }
 
-SnackBar::SnackBar(QWidget* window, const QString& message, const QColor& color) : QWidget(window), color_(color)
+SnackBar::SnackBar(QWidget* window, const QString& message, const QColor& color)
+    : QWidget(window), color_(color), message_(message)
 {
     setObjectName(u"snackBar"_s);
     setProperty("orvoNotice", true);  // above the focus ring
     setAttribute(Qt::WA_StyledBackground, false);
     setCursor(Qt::PointingHandCursor);
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(18, 12, 18, 12);
+    row->setContentsMargins(18, 0, 18, 0);
     label_ = new QLabel(message, this);
     label_->setObjectName(u"snackBarText"_s);
     label_->setTextFormat(Qt::PlainText);
@@ -80,6 +82,7 @@ SnackBar::SnackBar(QWidget* window, const QString& message, const QColor& color)
     label_->setStyleSheet(u"color: %1; background: transparent;"_s.arg(ShellStyle::css(ShellStyle::tokens().onStatus)));
     row->addWidget(label_, 1);
     setAccessibleName(message);
+    setToolTip(TextFit::plainToolTip(message));
     window->installEventFilter(this);
     QTimer::singleShot(duration(), this, [this] {
         if (!sticky_) leave();
@@ -88,24 +91,24 @@ SnackBar::SnackBar(QWidget* window, const QString& message, const QColor& color)
 
 void SnackBar::leave()
 {
-    NoticeRoom::take(parentWidget(), this, NoticeRoom::Edge::bottom, 0);
     setProperty("leaving", true);
     hide();
     deleteLater();
 }
 
-QString SnackBar::text() const { return label_->text(); }
+QString SnackBar::text() const { return message_; }
 
 void SnackBar::place()
 {
     QWidget* window = parentWidget();
+    // The bar stands in the lane kept for notices at the window's foot (ui/notice_room.h): it
+    // covers none of the page's controls, the button that sent included, and moves none.
+    NoticeRoom::keep(window);
+    const QRect lane = NoticeRoom::lane(window);
     const int width = std::min(kMaxWidth, window->width() - 2 * kMargin);
-    const int height = std::max(48, heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height());
-    const QRect at((window->width() - width) / 2, window->height() - kMargin - height, width, height);
-    // The bar stands in a strip at the window's foot that the content gives up while it shows
-    // (ui/notice_room.h): it covers none of the page's controls, the button that sent included.
-    if (!property("leaving").toBool()) NoticeRoom::take(window, this, NoticeRoom::Edge::bottom, height + 2 * kMargin);
-    setGeometry(at);
+    const int height = NoticeRoom::cardHeight(window);
+    setGeometry((window->width() - width) / 2, lane.top() + NoticeRoom::kMargin, width, height);
+    label_->setText(NoticeRoom::fitted(label_->font(), message_, std::max(40, width - 36)));
 }
 
 bool SnackBar::eventFilter(QObject* watched, QEvent* event)

@@ -8,8 +8,8 @@ class QLabel;
 
 namespace orvo {
 
-// A short message in a bar at the foot of the window, in a strip that the window's content gives up
-// while it shows (ui/notice_room.h), that leaves by itself
+// A short message in a bar at the foot of the window, in the lane kept for notices there (it covers
+// nothing and moves nothing: ui/notice_room.h), that leaves by itself
 // after a few seconds or when clicked. The window shows one at a time: a newer bar takes the place
 // of the one shown. Some screens report this way instead of with toasts.
 class SnackBar : public QWidget {
@@ -19,7 +19,7 @@ public:
     // How long a bar that is not an error shows (kDurationMs; tests shorten it).
     static void setDurationForTesting(int ms);
     static constexpr int kMaxWidth = 560;
-    static constexpr int kMargin = 16;  // from the window's foot and sides
+    static constexpr int kMargin = 16;  // from the window's sides
 
     // Shows `message` (already translated) on a bar of `color` over the window of `context` and
     // returns at once; nullptr without a context. The bar is owned by the window.
@@ -46,6 +46,7 @@ private:
     void place();
 
     QColor color_;
+    QString message_;
     QLabel* label_ = nullptr;
     bool sticky_ = false;
 };

@@ -18,10 +18,10 @@
 
 namespace orvo {
 namespace {
-constexpr int kEdge = 16;       // from the window's left, right and top edges, and above the content
+constexpr int kEdge = 16;       // from the window's left and right edges
 constexpr int kShadow = 8;      // room around the card for its shadow
 constexpr int kPadH = 14;
-constexpr int kPadV = 12;
+constexpr int kPadV = NoticeRoom::kPadding;
 constexpr int kIcon = 22;
 constexpr int kGap = 12;
 constexpr int kClose = 24;
@@ -53,6 +53,7 @@ ToastCard::ToastCard(const QString& message, ToastType type, int durationMs, QWi
     setProperty("orvoNotice", true);  // above the focus ring
     setAttribute(Qt::WA_TranslucentBackground);
     setAccessibleName(message_);
+    setToolTip(TextFit::plainToolTip(message_));
     setFont(ShellStyle::font(nullptr, TypeSize::body));
     timer_->setSingleShot(true);
     timer_->setInterval(qMax(0, durationMs));
@@ -65,7 +66,6 @@ ToastCard::ToastCard(const QString& message, ToastType type, int durationMs, QWi
     connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { setProgress(v.toReal()); });
     connect(animation_, &QVariantAnimation::finished, this, [this] {
         if (closing_) {
-            NoticeRoom::take(parentWidget(), this, NoticeRoom::Edge::top, 0);
             emit closed();
             deleteLater();
         } else {
@@ -100,7 +100,6 @@ void ToastCard::dismiss()
     timer_->stop();
     if (Motion::duration(ToastNotification::kAnimationMs) <= 0 || progress_ <= 0) {
         animation_->stop();
-        NoticeRoom::take(parentWidget(), this, NoticeRoom::Edge::top, 0);
         emit closed();
         deleteLater();
         return;
@@ -130,16 +129,14 @@ void ToastCard::layoutCard()
 {
     QWidget* window = parentWidget();
     if (!window) return;
+    // The card stands in the lane kept for notices at the window's foot (ui/notice_room.h): it
+    // covers no control, title or clock, and nothing moves for it. It rises into the lane.
+    NoticeRoom::keep(window);
+    const QRect lane = NoticeRoom::lane(window);
     const int cardWidth = qMax(120, window->width() - 2 * kEdge);
-    const int textWidth = qMax(40, cardWidth - 2 * kPadH - kIcon - kClose - 2 * kGap);
-    const QRect text = fontMetrics().boundingRect(QRect(0, 0, textWidth, 100000), Qt::TextWordWrap, message_);
-    cardHeight_ = qMax(kIcon, qMax(kClose, text.height())) + 2 * kPadV;
-    // The card stands in a strip at the window's top that the content gives up while it shows
-    // (the content moves down): it covers no control, title or clock. It leaves the strip once
-    // it has left.
-    if (!closing_) NoticeRoom::take(window, this, NoticeRoom::Edge::top, kEdge + cardHeight_ + kEdge);
-    const qreal finalTop = kEdge;
-    const qreal top = finalTop - (1.0 - slideOf(progress_)) * 1.2 * cardHeight_;
+    cardHeight_ = NoticeRoom::cardHeight(window);
+    const qreal finalTop = lane.top() + NoticeRoom::kMargin;
+    const qreal top = finalTop + (1.0 - slideOf(progress_)) * 1.2 * cardHeight_;
     setGeometry(kEdge - kShadow, int(top) - kShadow, cardWidth + 2 * kShadow, cardHeight_ + 2 * kShadow);
 }
 
@@ -212,7 +209,7 @@ void ToastCard::paintEvent(QPaintEvent*)
     p.setPen(colors_.text);
     const QRectF text = QStyle::visualRect(dir, rect(), textRect().toRect());
     TextFit::draw(p, text, Qt::TextWordWrap | Qt::AlignVCenter | Qt::AlignAbsolute | (dir == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft),
-               message_);
+               NoticeRoom::fitted(font(), message_, int(text.width())));
 
     // Close button: a cross in the text colour at 70 %.
     QColor cross = colors_.text;

@@ -10,9 +10,9 @@ class QVariantAnimation;
 
 namespace orvo {
 
-// One toast: a painted card 16 px from the window's left and right edges and from its top, in a
-// strip that the window's content gives up while it shows (ui/notice_room.h), that slides down,
-// fades in and grows into place over 400 ms, and plays the same backwards when it leaves (after its
+// One toast: a painted card 16 px from the window's left and right edges, in the lane kept for
+// notices at the window's foot (ui/notice_room.h), that rises, fades in and grows into place over
+// 400 ms, and plays the same backwards when it leaves (after its
 // duration, or when the close button is pressed). An error has no duration: it stays until it is
 // closed or the person acts again in the window (ui/next_action.h).
 class ToastCard : public QWidget {

@@ -10,10 +10,10 @@ class ToastCard;
 
 enum class ToastType { success, error, info, warning };
 
-// Short messages in a card at the top of the window that leave by themselves (an error stays until
-// it is closed or the person acts again in the window). The card covers nothing: the window's
-// content moves down while it shows (ui/notice_room.h). Several may show at
-// once, the newest on top; there is no queue.
+// Short messages in a card at the foot of the window that leave by themselves (an error stays until
+// it is closed or the person acts again in the window). The card covers nothing and moves nothing:
+// it stands in the lane kept for notices (ui/notice_room.h). Several may show at once, the newest
+// in front; there is no queue.
 class ToastNotification {
 public:
     static constexpr int kDefaultDurationMs = 6000;

@@ -162,8 +162,7 @@ void PanelFlowPresenter::showStep(const StepInputs& inputs, bool newPanel)
     // What was typed into a step is not thrown away by a click beside the panel (one aimed at a
     // button that moved as the step shrank): the flow closes through its close button or Esc, and
     // either keeps the draft.
-    options.isDismissible = false;
-    options.escapeCloses = true;
+    options.holdsInput = true;
     options.enableDrag = true;
     // Wide windows: the step in a dialog's scrolling body.
     options.desktopBuilder = [buildStep](QWidget* host) -> QWidget* {

@@ -137,11 +137,12 @@ public:
     bool hasHeightForWidth() const override { return false; }
 };
 
-PanelOptions stepOptions()
+PanelOptions stepOptions(bool holdsInput = false)
 {
     PanelOptions options;
     options.replace = true;
     options.desktopMaxWidth = 560;
+    options.holdsInput = holdsInput;
     return options;
 }
 
@@ -510,7 +511,9 @@ void RoomsScreen::showBookingForm(RoomType room)
         *formHolder = form;
         return form;
     };
-    fireAndForget(openPanel(context, build, stepOptions()), u"[Rooms] booking form"_s);
+    // What is typed into the form is not thrown away by a click beside the panel, as in the
+    // booking flow: Back, the close button or Esc leave it.
+    fireAndForget(openPanel(context, build, stepOptions(true)), u"[Rooms] booking form"_s);
 }
 
 QCoro::Task<bool> RoomsScreen::submitBooking(JsonBody body, QWidget* form)

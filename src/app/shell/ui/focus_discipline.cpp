@@ -14,10 +14,17 @@ FocusDiscipline::FocusDiscipline(Router* router) : QObject(router)
         // Pages inside the shell live on the shell's own stack and do not count. A root page
         // (sign-in, access request, intro) is ready for typing: its first field takes the keyboard.
         if (!RouteTable::isShellPath(router->path())) focusFirstFieldSoon(page);
+        // A page of the shell with a form is ready for typing however it was opened (the palette,
+        // the start address, a link): its first field takes the keyboard, and keys typed while
+        // it opens reach it.
+        else focusFormSoon(page);
     });
     connect(router, &Router::shellCreated, this, [](QWidget*) { dropFocusSoon(); });
     // The first page may have been shown before this watch began.
-    if (router->currentPage() && !RouteTable::isShellPath(router->path())) focusFirstFieldSoon(router->currentPage());
+    if (QWidget* page = router->currentPage()) {
+        if (!RouteTable::isShellPath(router->path())) focusFirstFieldSoon(page);
+        else focusFormSoon(page);
+    }
 }
 
 }  // namespace orvo
