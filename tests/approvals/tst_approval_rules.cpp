@@ -9,6 +9,7 @@
 #include "approvals/budget_rules.h"
 #include "approvals/sign_off_rules.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/short_figures.h"
 #include "session/user.h"
 
 #include <QJsonArray>
@@ -865,8 +866,8 @@ void TstApprovalRules::metrics()
          "signedOff":99,"involved":100,"pending":1,"avgDaysToSignOff":2.35}]})"));
     QCOMPARE(list.size(), 1);
     const AreaMetrics& m = list.first();
-    QCOMPARE(m.npsScore, 50);
-    QCOMPARE(m.passives, 0);
+    QCOMPARE(m.npsScore, 50.0);
+    QCOMPARE(m.passives, 0.0);
     QCOMPARE(m.avgDaysToSignOff, 2.35);
     QVERIFY(area_reports::shareIsGreen(m));
     const AreaMetrics none = area_reports::metricsFromJson(json(R"({"areas":[{"area":"BUSINESS"}]})")).first();
@@ -931,7 +932,7 @@ void TstApprovalRules::outOfRangeNumbers_data()
         << u"ready 100000000 total 100000000 needed -100000000"_s;
     QTest::newRow("metrics counts") << u"metrics"_s
         << QByteArray(R"({"areas":[{"area":"BUSINESS","rating":{"count":1e300},"nps":{"score":-1e300,"promoters":2147483647,"passives":2147483647,"detractors":2147483647}}]})")
-        << u"ratings 100000000 nps -100000000 split 100000000/100000000/100000000"_s;
+        << u"ratings 1.0e+300 nps -1.0e+300 split 2.1B/2.1B/2.1B"_s;  // as the numbers they are, shown shortened
     QTest::newRow("feedback id and rating") << u"feedback"_s
         << QByteArray(R"({"areas":[{"area":"BUSINESS","count":-1e300,"myFeedback":{"id":12345678901,"rating":1e300}}]})")
         << u"count -100000000 mine 12345678901 rating 100000000"_s;
@@ -961,7 +962,9 @@ void TstApprovalRules::outOfRangeNumbers()
         shown = u"ready %1 total %2 needed %3"_s.arg(j.ready).arg(j.total).arg(j.areas.first().signaturesNeeded);
     } else if (reader == u"metrics"_s) {
         const AreaMetrics m = area_reports::metricsFromJson(o).first();
-        shown = u"ratings %1 nps %2 split %3/%4/%5"_s.arg(m.ratingCount).arg(m.npsScore.value_or(0)).arg(m.promoters).arg(m.passives).arg(m.detractors);
+        shown = u"ratings %1 nps %2 split %3/%4/%5"_s.arg(LocalFormat::figure(m.ratingCount), LocalFormat::figure(m.npsScore.value_or(0)),
+                                                           LocalFormat::figure(m.promoters), LocalFormat::figure(m.passives),
+                                                           LocalFormat::figure(m.detractors));
     } else {
         const FeedbackArea a = AreaFeedback::fromJson(o).areas.first();
         shown = u"count %1 mine %2 rating %3"_s.arg(a.count).arg(a.mine->id).arg(a.mine->rating);

@@ -160,6 +160,8 @@ private slots:
     void journeyPingsAnAreaOnTeams();
     void feedbackOnlyForWhoMayRate();
     void metricsPeriodsAndFailure();
+    void metricsShortenHugeFigures_data();
+    void metricsShortenHugeFigures();
 };
 
 void TstApprovalsScreens::queueSectionsAndBadges()
@@ -1079,6 +1081,67 @@ void TstApprovalsScreens::feedbackOnlyForWhoMayRate()
     QVERIFY(!hidden.findChild<QWidget*>(u"feedback_BUSINESS"_s));
 }
 
+// Figures no team reaches, as a backend may still send them: every one shortened, in English and
+// in Arabic (where each shortened figure keeps its scale letter after its digits), and the cards
+// side by side in the width they are given.
+void TstApprovalsScreens::metricsShortenHugeFigures_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<QString>("rating");
+    QTest::addColumn<QString>("signedOff");
+    QTest::addColumn<QString>("items");
+    const QString li = QString(QChar(0x2066)), pdi = QString(QChar(0x2069));
+    QTest::newRow("English") << u"en"_s << u"100M"_s << u"2.0B/5 · 1.0T ratings"_s << u"1.0e+308 of 2.0B signed off"_s << u"10M"_s;
+    const auto iso = [&](const QString& figure) { return li + figure + pdi; };
+    QTest::newRow("Arabic") << u"ar"_s << iso(u"١٠٠M"_s) << QString() << QString() << iso(u"١٠M"_s);
+}
+
+void TstApprovalsScreens::metricsShortenHugeFigures()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, score);
+    QFETCH(QString, rating);
+    QFETCH(QString, signedOff);
+    QFETCH(QString, items);
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    L10n::setLanguage(language);
+    const QByteArray area = R"({"area":"@","rating":{"average":2e9,"count":1e12},
+        "nps":{"score":100000000,"band":"bom","promoters":1e12,"passives":2e9,"detractors":1e7},
+        "signedOff":1e308,"involved":2e9,"pending":9223372036854775808,"checklistItemsDone":1e7,"changeRequestsRaised":1e308,
+        "avgDaysToSignOff":2e9})";
+    QByteArray reply = "{\"areas\":[";
+    for (const char* name : {"TECH_DESIGN", "MARKETING", "BUSINESS"})
+        reply += QByteArray(area).replace("@", name) + (QByteArray(name) == "BUSINESS" ? "" : ",");
+    reply += "]}";
+    f.backend->overrideNext("GET", u"/api/area-feedback/metrics/summary"_s, standin::Override{.status = 200, .body = reply});
+    AreaMetricsPanel panel;
+    panel.resize(900, 600);
+    panel.show();
+    QTRY_VERIFY(!panel.isLoading());
+    QWidget* card = panel.findChild<QWidget*>(u"metrics_BUSINESS"_s);
+    QVERIFY(card);
+    QCOMPARE(card->findChild<QLabel*>(u"metricsScore"_s)->text(), score);
+    if (!rating.isEmpty()) QCOMPARE(card->findChild<QLabel*>(u"metricsRating"_s)->text(), rating);
+    if (!signedOff.isEmpty()) QCOMPARE(card->findChild<QLabel*>(u"metricsSigned"_s)->text(), signedOff);
+    QStringList texts;
+    for (QLabel* l : card->findChildren<QLabel*>()) texts << l->text();
+    QVERIFY2(texts.contains(items), qPrintable(texts.join(u" | "_s)));
+    // No figure is written out whole or in a computer's exponent.
+    for (const QString& t : texts)
+        QVERIFY2(!t.contains(u"E+"_s) && !t.contains(u"00000"_s) && !t.contains(u"٠٠٠٠٠"_s), qPrintable(t));
+    // The three cards fit the panel side by side.
+    panel.layout()->activate();
+    QCOMPARE_LE(panel.minimumSizeHint().width(), panel.width());
+    for (const char* name : {"metrics_TECH_DESIGN", "metrics_MARKETING", "metrics_BUSINESS"}) {
+        QWidget* c = panel.findChild<QWidget*>(QString::fromLatin1(name));
+        QTRY_VERIFY(c->isVisible());
+        QVERIFY2(QRect(QPoint(), panel.size()).contains(QRect(c->mapTo(&panel, QPoint()), c->size())), name);
+    }
+    L10n::setLanguage(u"en"_s);
+}
+
 void TstApprovalsScreens::metricsPeriodsAndFailure()
 {
     RealtimeFixture f;
@@ -1098,7 +1161,7 @@ void TstApprovalsScreens::metricsPeriodsAndFailure()
     QTRY_VERIFY(!panel.isLoading());
     QCOMPARE(panel.period(), 180);
     QCOMPARE(panel.areas().size(), 3);
-    QCOMPARE(panel.areas().at(1).ratingCount, 2);
+    QCOMPARE(panel.areas().at(1).ratingCount, 2.0);
     QVERIFY(panel.findChild<QWidget*>(u"metrics_BUSINESS"_s));
     QCOMPARE(panel.findChild<QWidget*>(u"metrics_BUSINESS"_s)->findChild<QLabel*>(u"metricsScore"_s)->text(), u"—"_s);
     f.backend->overrideNext("GET", u"/api/area-feedback/metrics/summary"_s, standin::Override{.status = 500});
@@ -1109,9 +1172,9 @@ void TstApprovalsScreens::metricsPeriodsAndFailure()
     QTRY_VERIFY(panel.findChild<QWidget*>(u"metrics_MARKETING"_s));
     // Only the ratings of the last 30 days count.
     QCOMPARE(panel.areas().at(1).area, ApprovalArea::marketing);
-    QCOMPARE(panel.areas().at(1).ratingCount, 1);
-    QCOMPARE(panel.areas().at(1).detractors, 1);
-    QCOMPARE(panel.areas().at(1).promoters, 0);
+    QCOMPARE(panel.areas().at(1).ratingCount, 1.0);
+    QCOMPARE(panel.areas().at(1).detractors, 1.0);
+    QCOMPARE(panel.areas().at(1).promoters, 0.0);
     bool sawThirty = false;
     for (const auto& r : f.backend->requests())
         sawThirty = sawThirty || r.rawQuery == "days=30";

@@ -1,8 +1,9 @@
 // What the dashboards draw, built from replies without widgets: the card grid's rows, shares that
 // add up to 100, the value axis, money and durations in the chosen language, month labels, and
 // every chart and block of the advanced dashboard from full, empty and odd replies, and what each
-// of its parts shows for a count no venue has (1e12, 2^63, 1e308), a negative one, a fraction or a
-// text: never a figure made from it.
+// of its parts shows for a count no venue has (1e12, 2^63, 1e308: shortened), a negative one, a
+// fraction or a text: never a figure made from what could not be read.
+#include "core/l10n/l10n.h"
 #include "dashboard/advanced_figures.h"
 #include "dashboard/card_grid.h"
 #include "dashboard/chart_data.h"
@@ -393,7 +394,21 @@ void TstDashboardFigures::hugeAndNegativeFigures_data()
     QTest::newRow("decimal 2^63") << F::decimal(twoTo63, 1, en) << u"9223Q"_s;
     QTest::newRow("decimal 1e21") << F::decimal(1e21, 1, en) << u"1.0e+21"_s;
     QTest::newRow("decimal 1.2 million in Portuguese") << F::decimal(1.2e6, 1, ptBR) << u"1,2M"_s;
-    QTest::newRow("decimal two billion in Arabic") << F::decimal(2e9, 1, ar) << u"٢٫٠B"_s;
+    // In a language written right to left a shortened figure is isolated: its letter stays after
+    // its digits whatever words surround it.
+    const QString li = QString(QChar(0x2066)), pdi = QString(QChar(0x2069));
+    QTest::newRow("decimal two billion in Arabic") << F::decimal(2e9, 1, ar) << li + u"٢٫٠B"_s + pdi;
+    QTest::newRow("count 1e308") << F::count(1e308) << u"1.0e+308"_s;
+    QTest::newRow("count a trillion and a half") << F::count(1.5e12) << u"1.5T"_s;
+    L10n::setLanguage(u"ar"_s);
+    QJsonObject stats{{u"totalBookings"_s, 3e6}, {u"statusBreakdown"_s, QJsonObject{{u"approved"_s, 1.2e6}}}};
+    QTest::newRow("Arabic hint of two shortened counts")
+        << advanced_figures::figureTiles(stats, ar).at(4).hint << li + u"١٫٢M"_s + pdi + u" من "_s + li + u"٣٫٠M"_s + pdi;
+    QTest::newRow("Arabic hint of a count and a shortened one")
+        << advanced_figures::figureTiles(QJsonObject{{u"totalBookings"_s, 3e6}, {u"statusBreakdown"_s, QJsonObject{{u"approved"_s, 12}}}}, ar)
+               .at(4).hint
+        << u"١٢ من "_s + li + u"٣٫٠M"_s + pdi;
+    L10n::setLanguage(u"en"_s);
     QTest::newRow("as sent, a trillion") << F::asSent(1e12, en) << u"1.0T"_s;
     QTest::newRow("as sent, 2^63") << F::asSent(twoTo63, en) << u"9223Q"_s;
     QTest::newRow("money, a trillion cents") << F::shortMoney(1000000000000, en) << u"R$ 10B"_s;
@@ -604,8 +619,9 @@ void TstDashboardFigures::figuresMadeFromCounts_data()
     QTest::newRow("zero") << QByteArray("0") << u"0"_s << u"0% of 40 came"_s << u"0.0"_s;
     QTest::newRow("-1") << QByteArray("-1") << u"—"_s << u"— of 40 came"_s << u"—"_s;
     QTest::newRow("-0.4") << QByteArray("-0.4") << u"—"_s << u"— of 40 came"_s << u"—"_s;
-    QTest::newRow("1e12") << QByteArray("1e12") << u"—"_s << u"— of 40 came"_s << u"—"_s;
-    QTest::newRow("1e308") << QByteArray("1e308") << u"—"_s << u"— of 40 came"_s << u"—"_s;
+    // However large, a figure the backend works out is shown, shortened.
+    QTest::newRow("1e12") << QByteArray("1e12") << u"1.0T"_s << u"1.0T% of 40 came"_s << u"1.0T"_s;
+    QTest::newRow("1e308") << QByteArray("1e308") << u"1.0e+308"_s << u"1.0e+308% of 40 came"_s << u"1.0e+308"_s;
     QTest::newRow("a text") << QByteArray(R"("3")") << u"0"_s << QString() << u"—"_s;
 }
 
@@ -779,55 +795,58 @@ void TstDashboardFigures::supportBlock()
 }
 
 // The counts of the column headings put where each place reads one. A count is a number truncated
-// towards zero (a fraction shows as its whole part, a text as 0) of at most a hundred million
-// either way (json::kCountMax): what a larger one feeds says it could not be read ("—" in a
-// figure, "unreadable" for a chart, a failed block when it decides whether the block shows), never
-// a figure made from it; a negative one reads as unknown ("—") and draws no bar. Money keeps the
-// budget's rule: whole cents (a fraction truncated) up to 2^53.
+// towards zero (a fraction shows as its whole part, a text as 0) read as the number it is, however
+// large: 1e12, 2^63 and 1e308 show shortened ("1.0T", "9223Q", "1.0e+308") wherever a count
+// shows, a chart holds them as they are (its labels shorten as they are drawn) and a block shows
+// (a hundred million and more once read "—", a chart "could not be read" and a block failed,
+// though the reply had loaded); a share of two such counts is still a share ("100%"). A negative
+// count reads as unknown ("—") and draws no bar. Money reads the same way: an amount of any size
+// is shortened, a text cannot be drawn.
 void TstDashboardFigures::countsFromOutside_data()
 {
     QTest::addColumn<int>("place");
     QTest::addColumn<QStringList>("shown");  // for 1e12, 2^63, 1e308, -1, 2.5, "12", 100,000,000
-    const QString N = u"100M"_s;  // a hundred million, shortened
     auto each = [&](const char* name, const QStringList& shown) {
         int place = 0;
         while (QByteArray(kCountPlaces[place].name) != name)
             ++place;
         QTest::newRow(name) << place << shown;
     };
-    auto add = [&](const char* name, const QString& unreadable, const QString& negative, const QString& largest) {
-        each(name, {unreadable, unreadable, unreadable, negative, kAsTwo, kAsZero, largest});
+    // `shown` with each huge count in the place of "#", shortened.
+    auto add = [&](const char* name, const QString& shown, const QString& negative) {
+        const auto with = [&](const QString& figure) { return QString(shown).replace(u'#', figure); };
+        each(name, {with(u"1.0T"_s), with(u"9223Q"_s), with(u"1.0e+308"_s), negative, kAsTwo, kAsZero, with(u"100M"_s)});
     };
-    add("figure tiles", u"—|— rooms; —|; —|; —|— new; —|— of —; 12.5|88% of — came; —|— setup; 2.5|— waiting; —|— rescheduled"_s,
-        u"—|— rooms; —|; —|; —|— new; —|— of —; 12.5|88% of — came; —|— setup; 2.5|— waiting; —|— rescheduled"_s,
-        N + u"|"_s + N + u" rooms; "_s + N + u"|; "_s + N + u"|; "_s + N + u"|"_s + N + u" new; 100%|"_s + N + u" of "_s + N
-            + u"; 12.5|88% of "_s + N + u" came; "_s + N + u"|"_s + N + u" setup; 2.5|"_s + N + u" waiting; "_s + N + u"|"_s + N
-            + u" rescheduled"_s);
-    const QString raw = u"100000000"_s;  // what a chart holds (its labels shorten as they are drawn)
-    add("trend", u"unreadable"_s, u"-1 to 1"_s, raw + u" to "_s + raw);
-    add("activity ring", u"unreadable"_s, u"2 50%, 2 50%"_s, raw + u" 100%, 2 0%, 2 0%"_s);
-    add("space usage", u"unreadable"_s, u"0 to 2.5"_s, raw + u" to 125000000"_s);
-    add("request states", u"unreadable"_s, u"Created 2"_s, u"Approved "_s + N + u", Created 2"_s);
-    add("busiest hours", u"unreadable"_s, u"10:00 2"_s, u"09:00 "_s + N + u", 10:00 2"_s);
-    add("most frequent", u"A —"_s, u"A —"_s, u"A "_s + N);
-    add("events per format", u"Event at Orvo R$ 9.0k ·—"_s, u"Event at Orvo R$ 9.0k ·—"_s, u"Event at Orvo R$ 9.0k ·"_s + N);
-    add("budget items", u"R$ 2.5k | — | — | — | 2 / — | 0 / —"_s, u"R$ 2.5k | — | — | — | 2 / — | 0 / —"_s,
-        u"R$ 2.5k | — | — | — | 2 / "_s + N + u" | 0 / "_s + N);
-    add("room hours", u"Lab —"_s, u"Lab —"_s, u"Lab 1.7Mh"_s);
-    add("fit conversion", u"1 / — · —"_s, u"1 / — · —"_s, u"1 / "_s + N + u" · 0%"_s);
-    add("clients assessed", u"failed "_s, u"shown —"_s, u"shown "_s + N);
-    add("fit tiles", u"—|20+; —|"_s, u"—|20+; —|"_s, N + u"|20+; "_s + N + u"|"_s);
-    add("verdicts", u"unreadable"_s, u"Time to race —"_s, u"Time to race "_s + N);
-    add("tickets", u"failed "_s, u"shown —|1 resolved"_s, u"shown "_s + N + u"|1 resolved"_s);
-    add("ticket tiles", u"9|— resolved; —|— never answered"_s, u"9|— resolved; —|"_s,
-        u"9|"_s + N + u" resolved; "_s + N + u"|"_s + N + u" never answered (red)"_s);
-    add("ticket categories", u"unreadable"_s, u"Question 2"_s, u"Bug "_s + N + u", Question 2"_s);
-    // Money: cents up to 2^53 are an amount (1e12 cents are ten billion reais), a fraction of a cent
-    // is cut off, a negative average draws no bar; beyond 2^53 or a text, the bars cannot be drawn.
-    // A negative total reads "—" like every figure no backend can mean.
-    each("cost per format", {u"Event at Orvo R$ 10B ·1"_s, u"unreadable"_s, u"unreadable"_s, u"empty"_s,
+    add("figure tiles", u"#|# rooms; #|; #|; #|# new; 100%|# of #; 12.5|88% of # came; #|# setup; 2.5|# waiting; #|# rescheduled"_s,
+        u"—|— rooms; —|; —|; —|— new; —|— of —; 12.5|88% of — came; —|— setup; 2.5|— waiting; —|— rescheduled"_s);
+    // What a chart holds, as the numbers they are.
+    const QString raw = u"100000000"_s;
+    each("trend", {u"1e+12 to 1e+12"_s, u"9.22337203685e+18 to 1e+19"_s, u"1e+308 to 1e+308"_s, u"-1 to 1"_s, kAsTwo, kAsZero,
+                   raw + u" to "_s + raw});
+    each("activity ring", {u"1e+12 100%, 2 0%, 2 0%"_s, u"9.22337e+18 100%, 2 0%, 2 0%"_s, u"1e+308 100%, 2 0%, 2 0%"_s,
+                           u"2 50%, 2 50%"_s, kAsTwo, kAsZero, u"1e+08 100%, 2 0%, 2 0%"_s});
+    each("space usage", {u"1e+12 to 1.25e+12"_s, u"9.22337203685e+18 to 1.15292150461e+19"_s, u"1e+308 to 1.25e+308"_s, u"0 to 2.5"_s,
+                         kAsTwo, kAsZero, raw + u" to 125000000"_s});
+    add("request states", u"Approved #, Created 2"_s, u"Created 2"_s);
+    add("busiest hours", u"09:00 #, 10:00 2"_s, u"10:00 2"_s);
+    add("most frequent", u"A #"_s, u"A —"_s);
+    add("events per format", u"Event at Orvo R$ 9.0k ·#"_s, u"Event at Orvo R$ 9.0k ·—"_s);
+    add("budget items", u"R$ 2.5k | — | — | — | 2 / # | 0 / #"_s, u"R$ 2.5k | — | — | — | 2 / — | 0 / —"_s);
+    // Minutes shown as hours.
+    each("room hours", {u"Lab 17Bh"_s, u"Lab 154Qh"_s, u"Lab 1.7e+306h"_s, u"Lab —"_s, kAsTwo, kAsZero, u"Lab 1.7Mh"_s});
+    add("fit conversion", u"1 / # · 0%"_s, u"1 / — · —"_s);
+    add("clients assessed", u"shown #"_s, u"shown —"_s);
+    add("fit tiles", u"#|20+; #|"_s, u"—|20+; —|"_s);
+    add("verdicts", u"Time to race #"_s, u"Time to race —"_s);
+    add("tickets", u"shown #|1 resolved"_s, u"shown —|1 resolved"_s);
+    add("ticket tiles", u"9|# resolved; #|# never answered (red)"_s, u"9|— resolved; —|"_s);
+    add("ticket categories", u"Bug #, Question 2"_s, u"Question 2"_s);
+    // Money: cents of any size are an amount, shortened (1e12 cents are ten billion reais), a
+    // fraction of a cent is cut off, a negative average draws no bar; a text cannot be drawn. A
+    // negative total reads "—" like every figure no backend can mean.
+    each("cost per format", {u"Event at Orvo R$ 10B ·1"_s, u"Event at Orvo R$ 92Q ·1"_s, u"Event at Orvo R$ 1.0e+306 ·1"_s, u"empty"_s,
                              u"Event at Orvo R$ 0 ·1"_s, u"unreadable"_s, u"Event at Orvo R$ 1.0M ·1"_s});
-    each("budget total", {u"R$ 10B"_s, u"—"_s, u"—"_s, u"—"_s, u"R$ 0"_s, u"—"_s, u"R$ 1.0M"_s});
+    each("budget total", {u"R$ 10B"_s, u"R$ 92Q"_s, u"R$ 1.0e+306"_s, u"—"_s, u"R$ 0"_s, u"—"_s, u"R$ 1.0M"_s});
 }
 
 void TstDashboardFigures::countsFromOutside()

@@ -8,6 +8,7 @@
 #include "core/l10n/l10n.h"
 #include "core/l10n/local_format.h"
 #include "core/l10n/locale_provider.h"
+#include "core/l10n/short_figures.h"
 #include "core/memory_release.h"
 #include "dashboard/advanced_dashboard_state.h"
 #include "dashboard/dashboard_format.h"
@@ -174,7 +175,7 @@ private slots:
     void overlappingLoadsKeepTheLatest();
     void aReplyMakesAgainOnlyTheSectionsItChanges();
     void sectionFailuresStayInTheirBlocks();
-    void countsThatCannotBeReadSaySoWhereTheyLand();
+    void hugeCountsShowWhereTheyLand();
     void updateDialogAfterTheFirstFrame();
     void chartsLandWhereTheGeometrySays();
     void valueLabelsFitTheirColumn_data();
@@ -573,9 +574,10 @@ void TstDashboardScreens::sectionFailuresStayInTheirBlocks()
     QVERIFY(!advanced->findChild<QWidget*>(u"advancedError"_s)->isVisible());
 }
 
-// Counts no venue has: the card or tile each feeds says it could not be read, the rest of the page
-// shows its figures, and nothing asks for a reload.
-void TstDashboardScreens::countsThatCannotBeReadSaySoWhereTheyLand()
+// Counts no venue has (1e12, 2^63, 1e308) are still counts the reply carried: the tiles show them
+// shortened, the charts draw them and the blocks they decide show, and no card says it could not
+// load what loaded (they once did, from a hundred million up).
+void TstDashboardScreens::hugeCountsShowWhereTheyLand()
 {
     DashboardScreen* screen = open();
     QTRY_VERIFY(screen->stats());
@@ -596,22 +598,23 @@ void TstDashboardScreens::countsThatCannotBeReadSaySoWhereTheyLand()
     QWidget* sections = advanced->sections();
     const QStringList figures = tileValues(sections->findChild<QWidget*>(u"sectionFigures"_s));
     QCOMPARE(figures.size(), 9);
-    QCOMPARE(figures.at(0), u"—"_s);
+    QCOMPARE(figures.at(0), u"1.0T"_s);
     QCOMPARE(figures.at(1), QString::number(kinds.value(u"events"_s).toInt()));
-    // The trend says it could not be read, and has no legend; the ring beside it is drawn.
+    // The trend is drawn with its legend, and so is the ring beside it.
     QWidget* trend = sections->findChild<QWidget*>(u"cardTrend"_s);
-    QVERIFY(!trend->findChild<XYChartView*>());
-    QVERIFY(!trend->findChild<ColorLegend*>());
-    auto* notice = trend->findChild<ChartEmpty*>();
-    QVERIFY(notice);
-    QCOMPARE(notice->message(), orvo::tr(u"Could not load this section."_s));
-    QCOMPARE(notice->icon(), u"cloud_off"_s);
+    QVERIFY(trend->findChild<XYChartView*>());
+    QVERIFY(trend->findChild<ColorLegend*>());
+    QVERIFY(!trend->findChild<ChartEmpty*>());
     QVERIFY(sections->findChild<QWidget*>(u"cardActivity"_s)->findChild<DonutChartView*>());
-    // A fit count that could not be read: the block says what a failed reply says.
+    // The fit block of a trillion clients assessed shows them.
     QTRY_VERIFY(advanced->state().tickets());
     QWidget* fitSection = advanced->sections()->findChild<QWidget*>(u"sectionFit"_s);
-    QVERIFY(tileValues(fitSection).isEmpty());
-    QCOMPARE(fitSection->findChild<QWidget*>(u"noticeCard"_s)->accessibleName(), orvo::tr(u"Could not load this section."_s));
+    QCOMPARE(tileValues(fitSection).value(1), u"1.0T"_s);
+    // Nothing on the page says it could not load.
+    for (ChartEmpty* e : advanced->sections()->findChildren<ChartEmpty*>())
+        QVERIFY2(e->message() != orvo::tr(u"Could not load this section."_s), qPrintable(e->parentWidget()->objectName()));
+    for (QWidget* card : advanced->sections()->findChildren<QWidget*>(u"noticeCard"_s))
+        QVERIFY(card->accessibleName() != orvo::tr(u"Could not load this section."_s));
     QVERIFY(advanced->state().fitError().isEmpty());
     QVERIFY(!advanced->findChild<QWidget*>(u"advancedError"_s)->isVisible());
 }
@@ -990,9 +993,22 @@ void keepsInsideItsScroll(QScrollArea* scroll)
 
 }  // namespace
 
+namespace {
+// A figure written with Latin digits ("2.0B") as the language shows it: Arabic with its own digits
+// and decimal mark, and a shortened figure isolated so that its letter stays after its digits.
+QString inLanguage(const QString& latin)
+{
+    if (LocalFormat::locale().textDirection() != Qt::RightToLeft || latin == u"—"_s) return LocalFormat::digits(latin);
+    const bool shortened = std::any_of(latin.cbegin(), latin.cend(), [](QChar c) { return c.isLetter(); });
+    const QString shown = LocalFormat::digits(QString(latin).replace(u'.', u'\u066B'));
+    return shortened ? QChar(0x2066) + shown + QChar(0x2069) : shown;
+}
+}  // namespace
+
 // Counts of ten million and more, in the smallest window and in either direction: the page never
 // grows past its window (its right column was cut with no way to reach it), the figures shorten
-// ("10M") and what the backend could not work out (-1) reads "—", never "-1", "-60m" or "-1.0 d".
+// ("10M", "2.0B", "1.0T": those of a hundred million and more read "—" once) and what the backend
+// could not work out (-1) reads "—", never "-1", "-60m" or "-1.0 d".
 void TstDashboardScreens::hugeFiguresStayInsideTheWindow_data()
 {
     QTest::addColumn<QString>("language");
@@ -1004,9 +1020,9 @@ void TstDashboardScreens::hugeFiguresStayInsideTheWindow_data()
         };
         row("ten million", 1e7, u"10M"_s);
         row("a hundred million", 1e8, u"100M"_s);
-        row("two billion", 2e9, u"—"_s);  // beyond what a count can be: unknown
-        row("a trillion", 1e12, u"—"_s);
-        row("2^63", 9223372036854775808.0, u"—"_s);
+        row("two billion", 2e9, u"2.0B"_s);
+        row("a trillion", 1e12, u"1.0T"_s);
+        row("2^63", 9223372036854775808.0, u"9223Q"_s);
     }
 }
 
@@ -1026,7 +1042,7 @@ void TstDashboardScreens::hugeFiguresStayInsideTheWindow()
     auto* scroll = advanced->findChild<QScrollArea*>(u"advancedScroll"_s);
     keepsInsideItsScroll(scroll);
     if (QTest::currentTestFailed()) return;
-    QCOMPARE(tileValues(sections->findChild<QWidget*>(u"sectionFigures"_s)).value(0), LocalFormat::digits(figure));
+    QCOMPARE(tileValues(sections->findChild<QWidget*>(u"sectionFigures"_s)).value(0), inLanguage(figure));
     // Every value a tile, a row or a bar shows is a few characters, and none is a negative average.
     QStringList values, hints;
     for (StatTile* t : sections->findChildren<StatTile*>()) {
@@ -1043,9 +1059,11 @@ void TstDashboardScreens::hugeFiguresStayInsideTheWindow()
     const QRegularExpression negative(u"(^|\\W)[-\u2212]\\d|R\\$ [0\u0660]$"_s);
     for (const QString& text : values + hints)
         QVERIFY2(!text.contains(negative), qPrintable(text));
+    // A few characters each (the isolates around a shortened figure take no room; a power of ten,
+    // "1.8e+19", is the longest a figure is written).
     for (const QString& text : values)
-        for (const QString& word : text.split(u' '))
-            QVERIFY2(word.size() <= 6, qPrintable(text));
+        for (QString word : text.split(u' '))
+            QVERIFY2(word.remove(QChar(0x2066)).remove(QChar(0x2069)).size() <= 8, qPrintable(text));
 }
 
 // The Simple tab at counts of ten million and more, in the smallest window and in either
@@ -1087,9 +1105,9 @@ void TstDashboardScreens::simpleTabShowsHugeCountsInsideTheWindow()
     QVERIFY2(screen->errorText().isEmpty(), qPrintable(screen->errorText()));
     auto* panel = screen->findChild<SimplePanel*>();
     QTRY_VERIFY(panel->isVisible());
-    const QString shown = LocalFormat::digits(figure);
+    const QString shown = inLanguage(figure);
     QCOMPARE(tileValues(panel), (QStringList{shown, shown, shown, LocalFormat::digits(rate)}));
-    QCOMPARE(panel->findChildren<StatTile*>().at(3)->data().hint, trArgs(u"%s of %s"_s, {shown, LocalFormat::digits(decided)}));
+    QCOMPARE(panel->findChildren<StatTile*>().at(3)->data().hint, trArgs(u"%s of %s"_s, {shown, inLanguage(decided)}));
     // The charts: drawn from counts that can be, said to be unreadable from counts that cannot.
     const bool known = figure != u"—"_s;
     QCOMPARE(bool(panel->findChild<XYChartView*>()), known);
@@ -1131,7 +1149,7 @@ void TstDashboardScreens::valueLabelsFitTheirColumn()
     QVERIFY(values.size() > 1);
     for (const double v : values) {
         // What the axis shows: a million and more shortened ("10M"), whole numbers below.
-        const QString label = dashboard_format::shortened(v, LocalFormat::locale()).value_or(LocalFormat::number(qint64(v)));
+        const QString label = LocalFormat::shortened(v, LocalFormat::locale()).value_or(LocalFormat::number(qint64(v)));
         QVERIFY2(metrics.horizontalAdvance(label) <= frame.axisWidth, qPrintable(label));
         QVERIFY2(label.size() <= 5, qPrintable(label));
     }

@@ -17,13 +17,14 @@
 // backend could not make) for the expected attendees and for the average attendees, the share that
 // came and the days to decision. The simple tab refuses that reply as malformed ("We couldn't load
 // the dashboard data"): visits of 2.5 are no whole number. Its huge counts alone it reads, as
-// unknown ("—") beyond what a count may be; --huge-figures shows its figures shortened.
+// unknown ("—") beyond what a count may be; the advanced dashboard shows every count shortened
+// ("1.0T", "9223Q", "1.0e+308").
 //
-// With --huge-figures every count of the advanced dashboard is ten million (the largest a count
-// may be is a hundred million: beyond it a figure reads "—"), the money and the hours are ten
-// billion reais and a trillion hours, and every average and duration the backend works out is -1
-// (what a backend sends when it could not work one out): the fit score, the days to decision and
-// to quote, the medians of the tickets, the scores of the conversion.
+// With --huge-figures every count of the advanced dashboard is ten million, the money and the hours
+// are ten billion reais and a trillion hours, and every average and duration the backend works out
+// is -1 (what a backend sends when it could not work one out): the fit score, the days to decision
+// and to quote, the medians of the tickets, the scores of the conversion. The teams' NPS and effort
+// (the area metrics) are counts from ten million to 1e308 and an average rating of two billion.
 //
 // With --huge-texts N a text of N megabytes stands where a person reads one line or one block:
 // the newest ticket's title and its last message (the support inbox and the ticket's page), the
@@ -372,6 +373,15 @@ int main(int argc, char* argv[])
                    QByteArrayLiteral(R"({"total":1e7,"resolvidos":1e7,"esperandoSuporte":1e7,"semResposta":1e7,)"
                                      R"("horasAtePrimeiraResposta":-1,"horasAteResolver":1e12,)"
                                      R"("porCategoria":{"BUG":1e7,"QUESTION":1e7},"porPrioridade":{"LOW":1e7,"URGENT":1e7}})"));
+        QByteArray areas;
+        for (const char* area : {"TECH_DESIGN", "MARKETING", "BUSINESS"})
+            areas += (areas.isEmpty() ? "" : ",") + QByteArray(R"({"area":"@","rating":{"average":2e9,"count":1e12},)"
+                                                               R"("nps":{"score":100000000,"band":"bom","promoters":1e12,"passives":2e9,)"
+                                                               R"("detractors":1e7},"signedOff":1e308,"involved":2e9,)"
+                                                               R"("pending":9223372036854775808,"checklistItemsDone":1e7,)"
+                                                               R"("changeRequestsRaised":1e308,"avgDaysToSignOff":2e9})")
+                                                        .replace('@', area);
+        answerJson(QStringLiteral("/api/area-feedback/metrics/summary"), "{\"areas\":[" + areas + "]}");
     }
     if (dashboardStats)
         answerJson(QStringLiteral("/api/dashboard/stats"), QJsonDocument(*dashboardStats).toJson(QJsonDocument::Compact));

@@ -3,11 +3,13 @@
 #include "core/json_fields.h"
 #include "core/l10n/l10n.h"
 #include "core/l10n/local_format.h"
+#include "core/l10n/short_figures.h"
 
 #include <QJsonArray>
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvo {
 
@@ -20,7 +22,12 @@ int wholeNumber(const QJsonValue& v, int fallback = 0)
 }
 std::optional<double> number(const QJsonValue& v)
 {
-    return v.isDouble() ? std::optional<double>(v.toDouble()) : std::nullopt;
+    return v.isDouble() && std::isfinite(v.toDouble()) ? std::optional<double>(v.toDouble()) : std::nullopt;
+}
+// A count of the metrics: the number truncated towards zero, however large; 0 when it is none.
+double metricCount(const QJsonValue& v)
+{
+    return v.isDouble() && std::isfinite(v.toDouble()) ? std::trunc(v.toDouble()) : 0.0;
 }
 QString idText(const QJsonValue& v) { return v.isDouble() ? json::idText(v) : v.toString(); }
 
@@ -124,7 +131,7 @@ QList<FeedbackEntry> othersComments(const FeedbackArea& area)
     return out;
 }
 
-QString plainNumber(double value) { return LocalFormat::shown(value); }
+QString plainNumber(double value) { return LocalFormat::figure(value); }
 
 QList<AreaMetrics> metricsFromJson(const QJsonObject& json)
 {
@@ -140,20 +147,20 @@ QList<AreaMetrics> metricsFromJson(const QJsonObject& json)
         m.area = *area;
         const QJsonObject rating = o.value(u"rating"_s).toObject();
         m.average = number(rating.value(u"average"_s));
-        m.ratingCount = wholeNumber(rating.value(u"count"_s));
+        m.ratingCount = metricCount(rating.value(u"count"_s));
         const QJsonObject nps = o.value(u"nps"_s).toObject();
         if (nps.value(u"score"_s).isDouble())
-            m.npsScore = wholeNumber(nps.value(u"score"_s));
+            m.npsScore = metricCount(nps.value(u"score"_s));
         if (nps.value(u"band"_s).isString())
             m.band = nps.value(u"band"_s).toString();
-        m.promoters = wholeNumber(nps.value(u"promoters"_s));
-        m.passives = wholeNumber(nps.value(u"passives"_s));
-        m.detractors = wholeNumber(nps.value(u"detractors"_s));
-        m.signedOff = wholeNumber(o.value(u"signedOff"_s));
-        m.involved = wholeNumber(o.value(u"involved"_s));
-        m.pending = wholeNumber(o.value(u"pending"_s));
-        m.itemsDone = wholeNumber(o.value(u"checklistItemsDone"_s));
-        m.changeRequests = wholeNumber(o.value(u"changeRequestsRaised"_s));
+        m.promoters = metricCount(nps.value(u"promoters"_s));
+        m.passives = metricCount(nps.value(u"passives"_s));
+        m.detractors = metricCount(nps.value(u"detractors"_s));
+        m.signedOff = metricCount(o.value(u"signedOff"_s));
+        m.involved = metricCount(o.value(u"involved"_s));
+        m.pending = metricCount(o.value(u"pending"_s));
+        m.itemsDone = metricCount(o.value(u"checklistItemsDone"_s));
+        m.changeRequests = metricCount(o.value(u"changeRequestsRaised"_s));
         m.avgDaysToSignOff = number(o.value(u"avgDaysToSignOff"_s));
         out.append(m);
     }
@@ -181,11 +188,12 @@ QString ratingText(const AreaMetrics& m)
 {
     if (!m.average)
         return tr(u"no ratings"_s);
-    const QString count = m.ratingCount == 1 ? trArgs(u"%s rating"_s, {m.ratingCount}) : trArgs(u"%s ratings"_s, {m.ratingCount});
+    const QString count = m.ratingCount == 1 ? trArgs(u"%s rating"_s, {LocalFormat::figure(m.ratingCount)})
+                                             : trArgs(u"%s ratings"_s, {LocalFormat::figure(m.ratingCount)});
     return trArgs(u"%s/5 · %s"_s, {plainNumber(*m.average), count});
 }
 
-double signedShare(const AreaMetrics& m) { return m.involved < 1 ? 0.0 : double(m.signedOff) / double(m.involved); }
+double signedShare(const AreaMetrics& m) { return m.involved < 1 ? 0.0 : std::clamp(m.signedOff / m.involved, 0.0, 1.0); }
 
 bool shareIsGreen(const AreaMetrics& m) { return signedShare(m) >= 0.99; }
 

@@ -62,15 +62,17 @@ struct AreaFeedback {
     static AreaFeedback fromJson(const QJsonObject& json);
 };
 
-// One area of the metrics summary.
+// One area of the metrics summary. Its counts are read as the numbers they are (truncated towards
+// zero), however large: they are shown shortened (LocalFormat::figure), never converted to an
+// integer type that could not hold them.
 struct AreaMetrics {
     ApprovalArea area = ApprovalArea::business;
     std::optional<double> average;
-    int ratingCount = 0;
-    std::optional<int> npsScore;
+    double ratingCount = 0;
+    std::optional<double> npsScore;
     QString band = QStringLiteral("sem-dado");
-    int promoters = 0, passives = 0, detractors = 0;
-    int signedOff = 0, involved = 0, pending = 0, itemsDone = 0, changeRequests = 0;
+    double promoters = 0, passives = 0, detractors = 0;
+    double signedOff = 0, involved = 0, pending = 0, itemsDone = 0, changeRequests = 0;
     std::optional<double> avgDaysToSignOff;
 };
 
@@ -84,7 +86,8 @@ QStringList teamsEmails(const JourneyArea& row);
 bool offersTeams(const JourneyArea& row);
 // Others' comments: not the user's own, not blank, at most 3.
 QList<FeedbackEntry> othersComments(const FeedbackArea& area);
-// A number as it arrived, without rounding (4.5, 4.333333), in the language's digits and mark.
+// A number as it arrived, without rounding (4.5, 4.333333), in the language's digits and mark;
+// shortened from a million up ("2.0B").
 QString plainNumber(double value);
 
 // The metrics of each area the reply names, in its order; an area named again is left out.

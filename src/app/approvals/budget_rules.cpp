@@ -3,6 +3,7 @@
 #include "core/json_fields.h"
 #include "core/l10n/l10n.h"
 #include "core/l10n/local_format.h"
+#include "core/l10n/short_figures.h"
 
 #include <QJsonArray>
 #include <QtNumeric>
@@ -67,11 +68,7 @@ Budget Budget::fromJson(const QJsonObject& json)
 
 namespace budget {
 
-QChar decimalMark(const QLocale& locale)
-{
-    const QString d = locale.decimalPoint();
-    return d == u"."_s ? u'.' : u',';
-}
+QChar decimalMark(const QLocale& locale) { return LocalFormat::latinDecimalMark(locale); }
 
 QChar groupMark(const QLocale& locale)
 {

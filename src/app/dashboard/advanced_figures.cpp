@@ -1,6 +1,5 @@
 #include "dashboard/advanced_figures.h"
 
-#include "approvals/budget_rules.h"
 #include "booking_flow/fit_questions.h"
 #include "booking_flow/verticals.h"
 #include "bookings/area_catalogue.h"
@@ -36,10 +35,10 @@ double fractionOf(double value, double maximum)
     return maximum > 0 ? std::clamp(value / maximum, 0.0, 1.0) : 0.0;
 }
 
-BarRowData bar(const QString& label, qint64 value, qint64 maximum, ChartColor color, std::optional<double> fraction = {},
+BarRowData bar(const QString& label, double value, double maximum, ChartColor color, std::optional<double> fraction = {},
                const QString& valueText = {})
 {
-    maximum = std::max<qint64>(1, maximum);
+    maximum = std::max(1.0, maximum);
     return BarRowData{label, value, maximum,
                       fraction && *fraction >= 0 ? std::clamp(*fraction, 0.0, 1.0) : fractionOf(double(value), double(maximum)), color,
                       valueText.isEmpty() ? format::count(value) : valueText};
@@ -56,13 +55,13 @@ QStringList monthLabels(const QList<QJsonObject>& rows, const QLocale& locale, b
 }
 
 // Whether a count is known: read, and not below zero.
-bool known(const std::optional<qint64>& n)
+bool known(const std::optional<double>& n)
 {
     return n && *n >= 0;
 }
 
 // The sum of two counts, unknown (-1) when either is; none when either could not be read.
-std::optional<qint64> sum(const std::optional<qint64>& a, const std::optional<qint64>& b)
+std::optional<double> sum(const std::optional<double>& a, const std::optional<double>& b)
 {
     if (!a || !b)
         return std::nullopt;
@@ -80,27 +79,35 @@ std::optional<double> fromCounts(const QJsonObject& o, const QString& key)
 }
 
 // `part` of `whole` in whole percent; "—" when either is unknown or could not be read.
-QString percentOf(const std::optional<qint64>& part, const std::optional<qint64>& whole)
+QString percentOf(const std::optional<double>& part, const std::optional<double>& whole)
 {
     return format::share(part.value_or(-1), whole.value_or(-1));
 }
 
 }  // namespace
 
-std::optional<qint64> count(const QJsonObject& o, const QString& key)
+std::optional<double> count(const QJsonObject& o, const QString& key)
 {
     const QJsonValue v = o.value(key);
     if (!v.isDouble())
         return 0;
-    return json::truncatedWhole(v, -json::kCountMax, json::kCountMax);
+    // Decoded as the number it is: however large, a count is shown (shortened), never converted
+    // to an integer type that could not hold it.
+    const double n = v.toDouble();
+    if (!std::isfinite(n))
+        return std::nullopt;
+    return std::trunc(n);
 }
 
-std::optional<qint64> cents(const QJsonObject& o, const QString& key)
+std::optional<double> cents(const QJsonObject& o, const QString& key)
 {
     const QJsonValue v = o.value(key);
     if (json::isAbsent(v))
         return 0;
-    return budget::centsOf(v);
+    // Shown, never summed or stored: an amount of any size reads as the number it is (shortened).
+    if (!v.isDouble() || !std::isfinite(v.toDouble()))
+        return std::nullopt;
+    return std::trunc(v.toDouble());
 }
 
 QJsonObject object(const QJsonObject& o, const QString& key)
@@ -135,20 +142,20 @@ QList<TileData> figureTiles(const QJsonObject& stats, const QLocale& locale)
     const QJsonObject cycle = object(stats, u"cycle"_s);
     const QJsonObject days = object(stats, u"daysOccupied"_s);
     const QJsonObject attendees = object(stats, u"attendees"_s);
-    const std::optional<qint64> total = count(stats, u"totalBookings"_s);
-    const std::optional<qint64> approved = count(object(stats, u"statusBreakdown"_s), u"approved"_s);
+    const std::optional<double> total = count(stats, u"totalBookings"_s);
+    const std::optional<double> approved = count(object(stats, u"statusBreakdown"_s), u"approved"_s);
     QString attendance;
     if (attendees.value(u"fillRate"_s).isDouble()) {
         // An unknown rate reads "—", without the percent sign.
         const std::optional<double> rate = fromCounts(attendees, u"fillRate"_s);
-        attendance = trArgs(u"%s%% of %s came"_s, {rate ? format::count(format::roundHalfAway(*rate)) : u"—"_s,
+        attendance = trArgs(u"%s%% of %s came"_s, {rate ? format::count(std::round(*rate)) : u"—"_s,
                                                    format::count(count(attendees, u"expected"_s))})
                          .replace(u"%%"_s, rate ? u"%"_s : QString());
     }
     // Absent or not a number: 0, as the backend leaves an average of nothing.
     const QJsonValue averageAttendees = stats.value(u"avgAttendees"_s);
     const std::optional<double> daysToDecision = fromCounts(cycle, u"avgDaysToDecision"_s);
-    const std::optional<qint64> rescheduled = count(cycle, u"rescheduled"_s);
+    const std::optional<double> rescheduled = count(cycle, u"rescheduled"_s);
     return {
         {format::count(count(kinds, u"total"_s)), tr(u"Everything at Orvo"_s),
          trArgs(u"%s rooms"_s, {format::count(count(kinds, u"roomBookings"_s))}), u"apps"_s, ChartColor::green},
@@ -179,7 +186,7 @@ Readable<XYChartData> trend(const QJsonObject& stats, const QLocale& locale)
     SeriesData approved{tr(u"Approved"_s), kRoomColor, {}, 2.4, 0, 0};
     double highest = 0;
     for (const QJsonObject& row : rows) {
-        const std::optional<qint64> requested = count(row, u"count"_s), yes = count(row, u"approved"_s);
+        const std::optional<double> requested = count(row, u"count"_s), yes = count(row, u"approved"_s);
         if (!requested || !yes)
             return std::nullopt;
         requests.values.append(double(*requested));
@@ -204,16 +211,15 @@ QList<LegendEntry> trendLegend()
 Readable<DonutData> activityRing(const QJsonObject& stats)
 {
     const QJsonObject kinds = object(stats, u"activityByKind"_s);
-    const std::optional<qint64> engagements = count(kinds, u"engagements"_s), events = count(kinds, u"events"_s),
+    const std::optional<double> engagements = count(kinds, u"engagements"_s), events = count(kinds, u"events"_s),
                                 rooms = count(kinds, u"roomBookings"_s);
     if (!engagements || !events || !rooms)
         return std::nullopt;
-    // Each within the bound of a count, so the three add up within an int.
-    const QList<DonutEntry> all{{tr(u"Engagements"_s), int(*engagements), kEngagementColor, 0},
-                                {tr(u"Events"_s), int(*events), kEventColor, 0},
-                                {tr(u"Room bookings"_s), int(*rooms), kRoomColor, 0}};
+    const QList<DonutEntry> all{{tr(u"Engagements"_s), *engagements, kEngagementColor, 0},
+                                {tr(u"Events"_s), *events, kEventColor, 0},
+                                {tr(u"Room bookings"_s), *rooms, kRoomColor, 0}};
     DonutData ring;
-    QList<int> counts;
+    QList<double> counts;
     for (const DonutEntry& e : all) {
         if (e.count > 0) {
             ring.entries.append(e);
@@ -238,10 +244,10 @@ Readable<XYChartData> spaceUsage(const QJsonObject& stats, const QLocale& locale
     double highest = 0;
     for (const QJsonObject& row : rows) {
         for (qsizetype s = 0; s < series.size(); ++s) {
-            const std::optional<qint64> n = count(row, keys.at(s));
+            const std::optional<double> n = count(row, keys.at(s));
             if (!n)
                 return std::nullopt;
-            const double v = double(std::max<qint64>(0, *n));
+            const double v = std::max(0.0, *n);
             series[s].values.append(v);
             highest = std::max(highest, v);
         }
@@ -267,16 +273,16 @@ Readable<QList<BarRowData>> requestStates(const QJsonObject& stats)
         {tr(u"Approved"_s), u"approved"_s, ChartColor::green},         {tr(u"Under review"_s), u"underReview"_s, ChartColor::blue},
         {tr(u"Created"_s), u"created"_s, ChartColor::grey},            {tr(u"Needs edit"_s), u"needEdit"_s, ChartColor::orange},
         {tr(u"Needs reschedule"_s), u"needReschedule"_s, ChartColor::purple}, {tr(u"Not approved"_s), u"notApproved"_s, ChartColor::red}};
-    qint64 maximum = 0;
+    double maximum = 0;
     for (const auto& [label, key, color] : order) {
-        const std::optional<qint64> value = count(states, key);
+        const std::optional<double> value = count(states, key);
         if (!value)
             return std::nullopt;
         maximum = std::max(maximum, *value);
     }
     QList<BarRowData> rows;
     for (const auto& [label, key, color] : order) {
-        const qint64 value = *count(states, key);
+        const double value = *count(states, key);
         if (value > 0)
             rows.append(bar(label, value, maximum, color));
     }
@@ -294,9 +300,9 @@ Readable<QList<BarRowData>> distribution(const QJsonObject& stats, const QString
                                          const std::function<ChartColor(const QString&)>& color, int limit)
 {
     const QJsonObject counts = object(stats, key);
-    QList<QPair<QString, qint64>> entries;
+    QList<QPair<QString, double>> entries;
     for (auto it = counts.begin(); it != counts.end(); ++it) {
-        const std::optional<qint64> value = count(counts, it.key());
+        const std::optional<double> value = count(counts, it.key());
         if (!value)
             return std::nullopt;
         if (*value > 0)
@@ -305,7 +311,7 @@ Readable<QList<BarRowData>> distribution(const QJsonObject& stats, const QString
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     if (limit >= 0 && entries.size() > limit)
         entries.resize(limit);
-    const qint64 maximum = entries.isEmpty() ? 1 : entries.first().second;
+    const double maximum = entries.isEmpty() ? 1 : entries.first().second;
     QList<BarRowData> rows;
     for (const auto& [entryKey, value] : entries)
         rows.append(bar(label(entryKey), value, maximum, color(entryKey)));
@@ -346,20 +352,20 @@ Readable<QList<BarRowData>> costPerFormat(const QJsonObject& stats, const QLocal
     const QJsonObject formats = object(object(stats, u"costs"_s), u"porFormato"_s);
     struct Entry {
         QString key;
-        qint64 cents;
-        std::optional<qint64> events;
+        double cents;
+        std::optional<double> events;
     };
     QList<Entry> entries;
     for (auto it = formats.begin(); it != formats.end(); ++it) {
         const QJsonObject e = it.value().toObject();
-        const std::optional<qint64> average = cents(e, u"mediaCents"_s);
+        const std::optional<double> average = cents(e, u"mediaCents"_s);
         if (!average)
             return std::nullopt;  // the bars' scale would be made from it
         if (*average > 0)
             entries.append({it.key(), *average, count(e, u"eventos"_s)});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.cents > b.cents; });
-    const qint64 maximum = entries.isEmpty() ? 1 : entries.first().cents;
+    const double maximum = entries.isEmpty() ? 1 : entries.first().cents;
     if (entries.size() > 5)
         entries.resize(5);
     QList<BarRowData> rows;
@@ -382,11 +388,11 @@ Readable<QList<BarRowData>> costPerFormat(const QJsonObject& stats, const QLocal
 QList<LabelValue> budgetCycle(const QJsonObject& stats, const QLocale& locale)
 {
     const QJsonObject costs = object(stats, u"costs"_s);
-    const std::optional<qint64> items = count(costs, u"itensTotais"_s);
+    const std::optional<double> items = count(costs, u"itensTotais"_s);
     if (items == 0)
         return {};
     const QString of = u" / "_s + format::count(items);
-    const std::optional<qint64> total = cents(costs, u"totalCents"_s);
+    const std::optional<double> total = cents(costs, u"totalCents"_s);
     return {{tr(u"Total in range"_s), total ? format::shortMoney(*total, locale) : u"—"_s},
             {tr(u"Days to quote"_s), format::days(costs.value(u"diasParaCotar"_s), locale)},
             {tr(u"With a partner"_s), format::days(costs.value(u"diasParaCotarComParceiro"_s), locale)},
@@ -401,7 +407,7 @@ QList<BarRowData> roomUsage(const QJsonObject& stats)
     struct Entry {
         QString key;
         double rate;
-        std::optional<qint64> minutes;
+        std::optional<double> minutes;
     };
     QList<Entry> entries;
     for (auto it = rooms.begin(); it != rooms.end(); ++it) {
@@ -413,8 +419,8 @@ QList<BarRowData> roomUsage(const QJsonObject& stats)
         entries.resize(5);
     QList<BarRowData> rows;
     for (const Entry& e : entries)
-        rows.append(bar(format::keyWords(e.key), format::roundHalfAway(e.rate), 100, ChartColor::blue, std::clamp(e.rate / 100, 0.0, 1.0),
-                        known(e.minutes) ? format::count(format::roundHalfAway(double(*e.minutes) / 60.0)) + u"h"_s : u"—"_s));
+        rows.append(bar(format::keyWords(e.key), double(format::roundHalfAway(e.rate)), 100, ChartColor::blue, std::clamp(e.rate / 100, 0.0, 1.0),
+                        known(e.minutes) ? format::count(std::round(*e.minutes / 60.0)) + u"h"_s : u"—"_s));
     return rows;
 }
 
@@ -425,7 +431,7 @@ FitBlock fitBlock(const std::optional<QJsonObject>& fit, bool failed, const QLoc
         block.state = BlockState::failed;
         return block;
     }
-    const std::optional<qint64> assessed = fit ? count(*fit, u"count"_s) : std::optional<qint64>(0);
+    const std::optional<double> assessed = fit ? count(*fit, u"count"_s) : std::optional<double>(0);
     if (!assessed) {
         block.state = BlockState::failed;  // whether there is anything to show is unknown
         return block;
@@ -453,7 +459,7 @@ FitBlock fitBlock(const std::optional<QJsonObject>& fit, bool failed, const QLoc
                                                         {u"QUALIFYING"_s, ChartColor::orange},
                                                         {u"RACE"_s, ChartColor::green},
                                                         {u"CHAMPIONSHIP"_s, ChartColor::yellow}};
-        const std::optional<qint64> n = count(verdicts, v.key);
+        const std::optional<double> n = count(verdicts, v.key);
         if (!n) {
             block.verdicts = std::nullopt;
             return block;
@@ -467,10 +473,10 @@ FitBlock fitBlock(const std::optional<QJsonObject>& fit, bool failed, const QLoc
 QList<LabelValue> fitConversion(const QJsonObject& stats, const QLocale& locale)
 {
     const QJsonObject c = object(stats, u"fitConversion"_s);
-    const std::optional<qint64> assessed = count(c, u"avaliadas"_s);
+    const std::optional<double> assessed = count(c, u"avaliadas"_s);
     if (assessed == 0)
         return {};
-    const std::optional<qint64> booked = count(c, u"agendadas"_s);
+    const std::optional<double> booked = count(c, u"agendadas"_s);
     auto score = [&](const QString& key) {
         const QJsonValue v = c.value(key);
         return v.isDouble() && v.toDouble() >= 0 ? format::average(v, 1, locale) + u" / 25"_s : u"—"_s;
@@ -512,7 +518,7 @@ SupportBlock supportBlock(const std::optional<QJsonObject>& tickets, bool failed
         block.state = BlockState::failed;
         return block;
     }
-    const std::optional<qint64> total = tickets ? count(*tickets, u"total"_s) : std::optional<qint64>(0);
+    const std::optional<double> total = tickets ? count(*tickets, u"total"_s) : std::optional<double>(0);
     if (!total) {
         block.state = BlockState::failed;  // whether there is anything to show is unknown
         return block;
@@ -520,8 +526,8 @@ SupportBlock supportBlock(const std::optional<QJsonObject>& tickets, bool failed
     if (*total == 0)
         return block;
     block.state = BlockState::shown;
-    const std::optional<qint64> waiting = count(*tickets, u"esperandoSuporte"_s);
-    const std::optional<qint64> unanswered = count(*tickets, u"semResposta"_s);
+    const std::optional<double> waiting = count(*tickets, u"esperandoSuporte"_s);
+    const std::optional<double> unanswered = count(*tickets, u"semResposta"_s);
     block.tiles = {
         {format::count(*total), tr(u"Tickets"_s), trArgs(u"%s resolved"_s, {format::count(count(*tickets, u"resolvidos"_s))}),
          u"confirmation_number"_s, ChartColor::green},

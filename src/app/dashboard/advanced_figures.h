@@ -15,13 +15,14 @@ namespace orvo::advanced_figures {
 // when it is none) and a list of objects (entries that are not objects left out).
 //
 // A count is a number truncated towards zero; what is not a number (absent, null, a text) reads 0.
-// It follows the one rule for counts from outside (json::kCountMax): one of at most that size is
-// itself (one below zero is shown as unknown, "—"), and a larger one (1e12, 2^63, 1e308) could not
-// be read: none. What a count that could not be read feeds never shows a figure made from it: a
+// It is read as the number it is, however large (1e12, 2^63, 1e308: the figures shorten them,
+// "1.0T"), and one below zero is shown as unknown, "—". Only what is no finite number could not be
+// read: none. What a count that could not be read feeds never shows a figure made from it: a
 // figure reads "—", a chart none.
-std::optional<qint64> count(const QJsonObject& object, const QString& key);
-// Cents by the budget's rule (budget::centsOf); absent or null reads 0, none when unreadable.
-std::optional<qint64> cents(const QJsonObject& object, const QString& key);
+std::optional<double> count(const QJsonObject& object, const QString& key);
+// An amount in cents, truncated towards zero, read as the number it is however large (it is only
+// shown); absent or null reads 0, none when it is no number (a text).
+std::optional<double> cents(const QJsonObject& object, const QString& key);
 QJsonObject object(const QJsonObject& object, const QString& key);
 QList<QJsonObject> list(const QJsonObject& object, const QString& key);
 

@@ -8,16 +8,26 @@ namespace orvo::chart_data {
 
 QList<int> percentShares(const QList<int>& counts)
 {
-    QList<int> shares(counts.size(), 0);
-    qint64 sum = 0;
+    QList<double> asNumbers;
+    asNumbers.reserve(counts.size());
     for (int c : counts)
-        sum += std::max(0, c);
-    if (sum == 0)
+        asNumbers.append(c);
+    return percentShares(asNumbers);
+}
+
+QList<int> percentShares(const QList<double>& counts)
+{
+    QList<int> shares(counts.size(), 0);
+    double sum = 0;
+    for (double c : counts)
+        sum += std::isfinite(c) ? std::max(0.0, c) : 0.0;
+    if (!(sum > 0) || !std::isfinite(sum))
         return shares;
-    // Whole numbers only: x * 100 / sum rounded half up is (x * 200 + sum) / (2 * sum), and no
-    // share of non-negative counts is below zero.
-    for (qsizetype i = 0; i < counts.size(); ++i)
-        shares[i] = int((qint64(std::max(0, counts.at(i))) * 200 + sum) / (2 * sum));
+    // A share is at most 100: within an int whatever the counts.
+    for (qsizetype i = 0; i < counts.size(); ++i) {
+        const double c = std::isfinite(counts.at(i)) ? std::max(0.0, counts.at(i)) : 0.0;
+        shares[i] = int(std::round(c / sum * 100.0));  // the ratio first: 100 times a huge count is no number
+    }
     return shares;
 }
 

@@ -30,8 +30,8 @@ struct TileData {
 // One row of a horizontal bar card. `fraction` is the share of the track to fill (0 .. 1).
 struct BarRowData {
     QString label;
-    qint64 value = 0;
-    qint64 maximum = 1;
+    double value = 0;
+    double maximum = 1;
     double fraction = 0;
     ChartColor color = ChartColor::blue;
     QString valueText;
@@ -80,7 +80,7 @@ struct XYChartData {
 // One section of a donut: its count, colour and share in whole percent.
 struct DonutEntry {
     QString label;
-    int count = 0;
+    double count = 0;
     ChartColor color = ChartColor::blue;
     int percent = 0;
     bool operator==(const DonutEntry&) const = default;
@@ -95,7 +95,7 @@ struct DonutData {
 struct RankRow {
     int place = 1;
     QString company;
-    std::optional<qint64> visits = 0;
+    std::optional<double> visits = 0;
     bool operator==(const RankRow&) const = default;
 };
 
@@ -106,6 +106,8 @@ namespace chart_data {
 // not adjusted to add up to 100 (thirds read 33% each, 1 of 8 and 7 of 8 read 13% and 88%). A count
 // below zero counts as 0; all zeros when the counts add up to 0.
 QList<int> percentShares(const QList<int>& counts);
+// The same for counts of any size (read as the numbers they are).
+QList<int> percentShares(const QList<double>& counts);
 // The step of the value axis for a largest value of `maxValue` (at least 1): the first of 1, 2, 5,
 // 10, 20, 25, 50, 100, 200, 500 not below maxValue / 4; above that the first of 1, 2 or 5 times a
 // power of ten not below it, so that an axis has a handful of lines whatever its values.

@@ -1,8 +1,8 @@
 #include "dashboard/dashboard_format.h"
 
-#include "approvals/budget_rules.h"
 #include "core/json_fields.h"
 #include "core/l10n/local_format.h"
+#include "core/l10n/short_figures.h"
 
 #include <QDate>
 #include <QStringList>
@@ -18,15 +18,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A number written with Latin digits and "." in `locale`'s digits and decimal mark: the budget's
-// mark where the language writes Latin digits, the language's own with its own digits.
-QString shaped(QString text, const QLocale& locale)
-{
-    const QString zero = locale.zeroDigit();
-    if (zero.isEmpty() || zero == u"0"_s)
-        return text.replace(u'.', budget::decimalMark(locale));
-    return LocalFormat::digits(text.replace(u"."_s, locale.decimalPoint()), locale);
-}
+QString shaped(const QString& text, const QLocale& locale) { return LocalFormat::decimalText(text, locale); }
+std::optional<QString> shortened(double value, const QLocale& locale) { return LocalFormat::shortened(value, locale); }
 
 }  // namespace
 
@@ -34,29 +27,6 @@ qint64 roundHalfAway(double value)
 {
     // std::round rounds halves away from zero; the result is checked before it is converted.
     return json::clampedWhole(QJsonValue(std::round(value)), std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), 0);
-}
-
-std::optional<QString> shortened(double value, const QLocale& locale)
-{
-    if (!std::isfinite(value) || std::abs(value) < 1e6)
-        return std::nullopt;
-    struct Scale {
-        double size;
-        QChar letter;
-    };
-    static constexpr Scale kScales[] = {{1e6, u'M'}, {1e9, u'B'}, {1e12, u'T'}, {1e15, u'Q'}};
-    const QString sign = value < 0 ? u"-"_s : QString();
-    const double size = std::abs(value);
-    for (const Scale& scale : kScales) {
-        const double scaled = size / scale.size;
-        const bool last = &scale == &kScales[std::size(kScales) - 1];
-        if (scaled >= (last ? 9999.5 : 999.5))  // reads as a thousand of this scale: the next one says it
-            continue;
-        const double tenths = std::round(scaled * 10) / 10;
-        const QString digits = tenths < 10 ? QString::number(tenths, 'f', 1) : QString::number(std::round(scaled), 'f', 0);
-        return sign + shaped(digits, locale) + scale.letter;
-    }
-    return sign + shaped(QString::number(size, 'e', 1), locale);
 }
 
 QString decimal(double value, int decimals, const QLocale& locale)
@@ -78,26 +48,28 @@ QString average(const QJsonValue& value, int decimals, const QLocale& locale)
     return decimal(value.toDouble(), decimals, locale);
 }
 
-QString count(qint64 value)
+QString count(double value)
 {
     // No count is below zero: a negative one was misread or mis-sent, and reads as unknown.
-    if (value < 0)
+    if (!std::isfinite(value) || value < 0)
         return u"—"_s;
-    if (const std::optional<QString> shorter = shortened(double(value), LocalFormat::locale()))
+    if (const std::optional<QString> shorter = shortened(value, LocalFormat::locale()))
         return *shorter;
-    return LocalFormat::number(value);
+    return LocalFormat::number(qint64(std::trunc(value)));  // below a million
 }
 
-QString count(const std::optional<qint64>& value)
+QString count(const std::optional<double>& value)
 {
     return value ? count(*value) : u"—"_s;
 }
 
-QString share(qint64 part, qint64 whole)
+QString share(double part, double whole)
 {
-    if (part < 0 || whole < 0)
+    if (!std::isfinite(part) || !std::isfinite(whole) || part < 0 || whole < 0)
         return u"—"_s;
-    return LocalFormat::number(whole > 0 ? roundHalfAway(double(part) * 100.0 / double(whole)) : 0) + u"%"_s;
+    // The ratio first: a hundred times the largest count is no finite number.
+    const double percent = whole > 0 ? std::round(part / whole * 100.0) : 0.0;
+    return std::isfinite(percent) ? count(percent) + u"%"_s : u"—"_s;
 }
 
 QString asSent(const QJsonValue& value, const QLocale& locale)
@@ -117,11 +89,11 @@ QString asSent(const QJsonValue& value, const QLocale& locale)
     return shaped(text, locale);
 }
 
-QString shortMoney(qint64 cents, const QLocale& locale)
+QString shortMoney(double cents, const QLocale& locale)
 {
-    if (cents < 0)
+    if (!std::isfinite(cents) || cents < 0)
         return u"—"_s;
-    const double x = double(cents) / 100.0;
+    const double x = cents / 100.0;
     const QString prefix = kMoneyPrefix.toString();
     if (const std::optional<QString> shorter = shortened(x, locale))
         return prefix + *shorter;

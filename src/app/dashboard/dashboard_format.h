@@ -11,11 +11,7 @@ namespace orvo::dashboard_format {
 // The prefix of the dashboards' short money, whatever the language (the budget writes its own code).
 inline constexpr QStringView kMoneyPrefix{u"R$ "};
 
-// A figure of a million or more (either sign) in a few characters, so that no tile, row or axis
-// grows with it: the scale's letter after one decimal below ten of it ("1.2M", "2.0B", "1.0T") and
-// none from ten up ("10M", "123B"); Q for thousands of trillions ("9223Q") and beyond that a power
-// of ten ("1.0e+21"). None below a million. The digits and the decimal mark are `locale`'s.
-std::optional<QString> shortened(double value, const QLocale& locale);
+// Every figure here from a million up is shortened by LocalFormat::shortened.
 
 // `value` with `decimals` decimals without grouping, in `locale`'s digits and decimal mark: "2.5"
 // in English, "2,5" in Portuguese, "٢٫٥" in Arabic; shortened from a million up.
@@ -26,12 +22,12 @@ QString decimal(double value, int decimals, const QLocale& locale);
 QString average(const QJsonValue& value, int decimals, const QLocale& locale);
 // A count as a plain whole number, shortened from a million up ("12.3M"); "—" for a negative one,
 // which no count can be.
-QString count(qint64 value);
+QString count(double value);
 // The same, and "—" for a count that could not be read (none).
-QString count(const std::optional<qint64>& value);
+QString count(const std::optional<double>& value);
 // `part` of `whole` in whole percent, rounded half away from zero ("38%"); "0%" of nothing, and
 // "—" when either count is unknown (below zero), as a share made from it is.
-QString share(qint64 part, qint64 whole);
+QString share(double part, double whole);
 // A number as the backend sent it: whole numbers without decimals, others with the decimals they
 // carry (at most two), in `locale`'s decimal mark, shortened from a million up; 0 when it is not a
 // number, and "—" below zero (an average or a score the backend could not work out).
@@ -40,7 +36,7 @@ QString asSent(const QJsonValue& value, const QLocale& locale);
 // Short money from cents, x = cents / 100: below 1000 "R$ 999"; below 10000 one decimal and "k"
 // ("R$ 2.5k"); above "R$ 123k"; from a million on shortened ("R$ 1.2M"). Rounded half away from
 // zero; the digits are `locale`'s. Below zero "—": no amount of the dashboards is negative.
-QString shortMoney(qint64 cents, const QLocale& locale);
+QString shortMoney(double cents, const QLocale& locale);
 // A median in hours as a short duration: none or below zero "—"; below 1 "30m"; above 36 days with
 // one decimal ("1.5d", shortened from a million days); otherwise hours with one decimal ("1.0h").
 QString shortDuration(const QJsonValue& hours, const QLocale& locale);

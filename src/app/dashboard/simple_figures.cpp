@@ -28,12 +28,11 @@ std::optional<DonutData> donut(const DashboardStats& stats)
     const ActivityByKind& a = stats.activityByKind;
     if (a.engagements < 0 || a.events < 0 || a.roomBookings < 0)
         return std::nullopt;
-    // Each within the bound of a count, so the three add up within an int.
-    const QList<DonutEntry> all{{tr(u"Visits"_s), int(a.engagements), kEngagementColor, 0},
-                                {tr(u"Events"_s), int(a.events), kEventColor, 0},
-                                {tr(u"Room bookings"_s), int(a.roomBookings), kRoomColor, 0}};
+    const QList<DonutEntry> all{{tr(u"Visits"_s), double(a.engagements), kEngagementColor, 0},
+                                {tr(u"Events"_s), double(a.events), kEventColor, 0},
+                                {tr(u"Room bookings"_s), double(a.roomBookings), kRoomColor, 0}};
     DonutData data;
-    QList<int> counts;
+    QList<double> counts;
     for (const DonutEntry& e : all) {
         if (e.count > 0) {
             data.entries.append(e);

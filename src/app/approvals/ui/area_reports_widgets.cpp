@@ -8,6 +8,7 @@
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
 #include "core/l10n/local_format.h"
+#include "core/l10n/short_figures.h"
 #include "core/off_thread.h"
 #include "ui/flow_layout.h"
 #include "ui/material_icon.h"
@@ -458,7 +459,7 @@ QWidget* AreaFeedbackCard::areaBox(const FeedbackArea& a, QWidget* parent)
 
 // ---- metrics -------------------------------------------------------------------------------------
 
-NpsBar::NpsBar(int promoters, int passives, int detractors, QWidget* parent)
+NpsBar::NpsBar(double promoters, double passives, double detractors, QWidget* parent)
     : QWidget(parent), promoters_(promoters), passives_(passives), detractors_(detractors)
 {
     setObjectName(u"npsBar"_s);
@@ -665,7 +666,7 @@ QWidget* AreaMetricsPanel::areaCard(const AreaMetrics& m, QWidget* parent)
                       : m.band == u"critico"_s                        ? look::red()
                                                                       : ShellStyle::strongColor();
     auto* scoreRow = new QHBoxLayout;
-    auto* score = new QLabel(m.npsScore ? LocalFormat::number(*m.npsScore) : u"—"_s, card);
+    auto* score = new QLabel(m.npsScore ? LocalFormat::figure(*m.npsScore) : u"—"_s, card);
     score->setObjectName(u"metricsScore"_s);
     QFont display = ShellStyle::displayFont(card, TypeSize::display, QFont::Bold);
     score->setFont(display);
@@ -686,14 +687,16 @@ QWidget* AreaMetricsPanel::areaCard(const AreaMetrics& m, QWidget* parent)
         v->addWidget(none);
     } else {
         v->addWidget(new NpsBar(m.promoters, m.passives, m.detractors, card));
-        v->addWidget(look::mutedLabel(trArgs(u"%s promoters · %s passives · %s detractors"_s, {m.promoters, m.passives, m.detractors}), card));
+        v->addWidget(look::mutedLabel(trArgs(u"%s promoters · %s passives · %s detractors"_s,
+                                                             {LocalFormat::figure(m.promoters), LocalFormat::figure(m.passives),
+                                                              LocalFormat::figure(m.detractors)}), card));
     }
     auto* signedRow = new QHBoxLayout;
-    auto* signedText = new QLabel(trArgs(u"%s of %s signed off"_s, {m.signedOff, m.involved}), card);
+    auto* signedText = new QLabel(trArgs(u"%s of %s signed off"_s, {LocalFormat::figure(m.signedOff), LocalFormat::figure(m.involved)}), card);
     signedText->setObjectName(u"metricsSigned"_s);
     signedRow->addWidget(signedText, 1);
     if (m.pending > 0) {
-        auto* open = new QLabel(trArgs(u"%s open"_s, {m.pending}), card);
+        auto* open = new QLabel(trArgs(u"%s open"_s, {LocalFormat::figure(m.pending)}), card);
         open->setStyleSheet(u"color: %1; font-weight: 700;"_s.arg(ShellStyle::css(look::orange())));
         signedRow->addWidget(open);
     }
@@ -704,8 +707,8 @@ QWidget* AreaMetricsPanel::areaCard(const AreaMetrics& m, QWidget* parent)
     v->addWidget(bar);
     const QList<QPair<QString, QString>> rows{
         {orvo::tr(u"Avg. days to sign off"_s), m.avgDaysToSignOff ? area_reports::plainNumber(*m.avgDaysToSignOff) : u"—"_s},
-        {orvo::tr(u"Checklist items done"_s), LocalFormat::number(m.itemsDone)},
-        {orvo::tr(u"Change requests raised"_s), LocalFormat::number(m.changeRequests)},
+        {orvo::tr(u"Checklist items done"_s), LocalFormat::figure(m.itemsDone)},
+        {orvo::tr(u"Change requests raised"_s), LocalFormat::figure(m.changeRequests)},
     };
     for (const auto& [label, value] : rows) {
         auto* r = new QHBoxLayout;

@@ -123,7 +123,7 @@ private:
 // The NPS bar: promoters, passives and detractors as shares of one rounded bar.
 class NpsBar : public QWidget {
 public:
-    NpsBar(int promoters, int passives, int detractors, QWidget* parent = nullptr);
+    NpsBar(double promoters, double passives, double detractors, QWidget* parent = nullptr);
     QSize sizeHint() const override { return {160, 6}; }
     // The painted parts' widths in order (promoters, passives, detractors); 0 for a part left out.
     QList<double> partWidths(double width) const;
@@ -132,7 +132,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    int promoters_, passives_, detractors_;
+    double promoters_, passives_, detractors_;
 };
 
 }  // namespace orvo

@@ -1,6 +1,7 @@
 #include "dashboard/ui/chart_views.h"
 
 #include "core/l10n/local_format.h"
+#include "core/l10n/short_figures.h"
 #include "dashboard/dashboard_format.h"
 #include "dashboard/ui/dashboard_blocks.h"
 #include "ui/responsive_helper.h"
@@ -38,7 +39,7 @@ QString valueText(double v)
 {
     if (!std::isfinite(v))
         return LocalFormat::locale().toString(v, 'g', 3);
-    if (const std::optional<QString> shorter = dashboard_format::shortened(v, LocalFormat::locale()))
+    if (const std::optional<QString> shorter = LocalFormat::shortened(v, LocalFormat::locale()))
         return *shorter;
     return v == std::trunc(v) ? LocalFormat::number(qint64(v)) : LocalFormat::locale().toString(v, 'f', 1);
 }
@@ -310,7 +311,7 @@ int DonutChartView::sectionAt(const QPointF& point) const
     double angle = std::atan2(d.x(), -d.y()) * 180 / std::numbers::pi;
     if (angle < 0)
         angle += 360;
-    qint64 sum = 0;
+    double sum = 0;
     for (const DonutEntry& e : data_.entries)
         sum += e.count;
     double start = 0;
@@ -330,7 +331,7 @@ void DonutChartView::paintEvent(QPaintEvent*)
     const QPointF c = QRectF(rect()).center();
     const double outer = outerRadius();
     const double inner = innerRadius();
-    qint64 sum = 0;
+    double sum = 0;
     for (const DonutEntry& e : data_.entries)
         sum += e.count;
     if (sum <= 0)
