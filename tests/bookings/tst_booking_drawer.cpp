@@ -20,6 +20,7 @@
 #include "bookings/ui/my_bookings_screen.h"
 #include "bookings/ui/reschedule_drawer.h"
 #include "bookings/ui/status_stepper.h"
+#include "core/api_service.h"
 #include "core/l10n/l10n.h"
 #include "core/l10n/locale_provider.h"
 #include "core/motion.h"
@@ -529,6 +530,59 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(view);
         QCOMPARE(scroll->verticalScrollBar()->value(), bottom);
+    }
+
+    // An approval whose answer is lost: the drawer reads the booking before it says anything.
+    // Done on the server: said as done; the server cannot be asked either: said that it may have
+    // been done, and where to look. Sent once either way.
+    void aLostApprovalIsLookedUp_data()
+    {
+        QTest::addColumn<bool>("frozen");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("dropped after the server approved") << false << u"Booking approved successfully!"_s << true;
+        QTest::newRow("frozen server, late answer")
+            << true
+            << u"The server's answer did not arrive, so this may have been saved. Look at the booking's status before trying again."_s
+            << false;
+    }
+    void aLostApprovalIsLookedUp()
+    {
+        QFETCH(bool, frozen);
+        QFETCH(QString, told);
+        QFETCH(bool, closes);
+        RealtimeFixture f;
+        SignedInApp app(f, {u"MANAGER"_s});
+        const QString id = addBooking(f, app.userId, u"CREATED"_s, u"Acme"_s).value(u"id"_s).toString();
+        app.router->go(u"/app/my-bookings?bookingId="_s + id);
+        BookingDetailsScreen* drawer = openDrawer(app.window);
+        ApiService::setWriteTimeoutForTesting(1000);
+        const auto restore = qScopeGuard([] { ApiService::setWriteTimeoutForTesting(0); });
+        standin::Override lost;
+        if (frozen) {
+            lost.hold = true;
+            lost.handleOnRelease = true;
+            f.backend->setOverride("GET", u"/api/bookings/{id}"_s, standin::Override{.dropConnection = true});
+        } else {
+            lost.cutAfterBytes = 0;
+        }
+        f.backend->setOverride("POST", u"/api/bookings/{id}/approve"_s, lost);
+        QTest::mouseClick(drawer->actionButton(BookingAction::approve), Qt::LeftButton);
+        PanelRoute* confirm = dialogNamed(app.window, u"confirmDialog"_s);
+        QTest::mouseClick(confirm->findChild<QPushButton*>(u"confirmAccept"_s), Qt::LeftButton);
+        const auto shown = [&] {
+            QStringList out;
+            for (ToastCard* card : app.window.findChildren<ToastCard*>()) out << card->message();
+            return out;
+        };
+        QTRY_COMPARE(shown(), QStringList{told});
+        if (closes)
+            QTRY_VERIFY(DrawerService::instance().openDrawers().isEmpty());
+        else
+            QCOMPARE(DrawerService::instance().openDrawers().size(), 1);
+        f.backend->releaseHeld();
+        QCOMPARE(f.backend->countRequests("POST", u"/api/bookings/"_s), 1);
+        QCOMPARE(f.backend->data().bookings.find(id)->value(u"status"_s).toString(), u"APPROVED"_s);
     }
 
     void ownerPicksANewDate()

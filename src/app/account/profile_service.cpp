@@ -6,6 +6,7 @@
 #include "core/api_service.h"
 #include "core/json_body.h"
 #include "core/l10n/l10n.h"
+#include "session/auth_api.h"
 #include "session/auth_provider.h"
 
 #include <QJsonObject>
@@ -21,6 +22,18 @@ namespace {
 bool stillSignedIn(const QPointer<AuthProvider>& auth, std::optional<quint64> sentIn)
 {
     return auth && sentIn && auth->sessionGeneration() == *sentIn && auth->user();
+}
+
+// The account as GET /api/auth/me shows it, handed to the signed-in user when it matches `shows`.
+QCoro::Task<bool> accountShows(ApiService& api, QPointer<AuthProvider> auth, std::function<bool(const QJsonObject&)> shows)
+{
+    const std::optional<quint64> session = auth ? std::optional(auth->sessionGeneration()) : std::nullopt;
+    const QJsonObject reply = co_await auth_api::me(api);
+    const QJsonValue inner = reply.value(u"user"_s);
+    const QJsonObject user = inner.isObject() ? inner.toObject() : reply;
+    if (!shows(user)) co_return false;
+    if (stillSignedIn(auth, session)) auth->updateUser(user);
+    co_return true;
 }
 }  // namespace
 
@@ -99,5 +112,29 @@ QCoro::Task<void> ProfileService::changePassword(QString current, QString next)
 }
 
 QCoro::Task<void> ProfileService::deleteAccount() { co_await account_api::deleteAccount(api_); }
+
+QString ProfileService::whereToCheck() { return tr(u"Look at your profile before trying again."_s); }
+
+WriteCheck ProfileService::nameCheck(QString name) const
+{
+    ApiService& api = api_;
+    const QPointer<AuthProvider> auth(auth_);
+    const QString wanted = name.trimmed();
+    const std::function<bool(const QJsonObject&)> shows = [wanted](const QJsonObject& user) {
+        return user.value(u"name"_s).toString().trimmed() == wanted;
+    };
+    return {[&api, auth, shows] { return accountShows(api, auth, shows); }, whereToCheck()};
+}
+
+WriteCheck ProfileService::avatarCheck(std::optional<QString> before) const
+{
+    ApiService& api = api_;
+    const QPointer<AuthProvider> auth(auth_);
+    const std::function<bool(const QJsonObject&)> shows = [before](const QJsonObject& user) {
+        const QString now = user.value(u"avatarUrl"_s).toString();
+        return !now.isEmpty() && now != before.value_or(QString());
+    };
+    return {[&api, auth, shows] { return accountShows(api, auth, shows); }, whereToCheck()};
+}
 
 }  // namespace orvo

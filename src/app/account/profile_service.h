@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/write_outcome.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QCoro/QCoroTask>
@@ -49,6 +51,15 @@ public:
     // Sends {"currentPassword", "newPassword"} (trimmed).
     QCoro::Task<void> changePassword(QString current, QString next);
     QCoro::Task<void> deleteAccount();
+
+    // ---- after a lost or late answer (core/write_outcome.h) --------------------------------------
+    // The account is read again (GET /api/auth/me): the name counts as saved when it shows the
+    // trimmed `name`; a picture counts as uploaded when it shows an avatar other than the one the
+    // signed-in user had before (`before`, taken as the upload starts). What the account shows
+    // then becomes the signed-in user's.
+    WriteCheck nameCheck(QString name) const;
+    WriteCheck avatarCheck(std::optional<QString> before) const;
+    static QString whereToCheck();
 
 private:
     ApiService& api_;

@@ -7,8 +7,9 @@ namespace orvo {
 
 UnauthorizedException::UnauthorizedException() : AppError(tr(QStringLiteral("Unauthorized"))) {}
 
-TimeoutException::TimeoutException(int seconds)
-    : AppError(QStringLiteral("TimeoutException after %1 s: the request did not complete (timed out)").arg(seconds))
+TimeoutException::TimeoutException(int seconds, bool write)
+    : AppError(write ? QStringLiteral("TimeoutException after %1 s: the write did not complete (%2)").arg(seconds).arg(QLatin1String(kLateWrite))
+                     : QStringLiteral("TimeoutException after %1 s: the request did not complete (timed out)").arg(seconds))
 {
 }
 

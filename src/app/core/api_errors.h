@@ -38,11 +38,15 @@ public:
     UnauthorizedException();
 };
 
-// The request did not complete in time. Text form begins with "TimeoutException".
+// The request did not complete in time. Text form begins with "TimeoutException"; for a write
+// (any verb but GET, HEAD and OPTIONS) it holds kLateWrite, as such a write may have been performed.
 class TimeoutException : public AppError {
 public:
-    explicit TimeoutException(int seconds);
+    explicit TimeoutException(int seconds, bool write = false);
 };
+
+// The phrase in the text of a write's time-out.
+inline constexpr char kLateWrite[] = "write timed out";
 
 // The network layer failed (host lookup, refused or reset connection, an answer cut short, secure
 // handshake, a redirect to another origin). Text forms begin with "SocketException",

@@ -41,6 +41,7 @@ struct DeleteLater {
 constexpr char kCancelledProperty[] = "orvoCancelled";
 
 int timeoutOverrideMs = 0;
+int writeTimeoutOverrideMs = 0;
 qint64 maxReplyBytesOverride = 0;
 
 qint64 maxReplyBytes() { return maxReplyBytesOverride > 0 ? maxReplyBytesOverride : ApiService::kMaxReplyBytes; }
@@ -70,6 +71,7 @@ ApiService& ApiService::instance()
 ApiService::ApiService(QObject* parent) : QObject(parent), client_(HttpClientFactory::backendClient(this)) {}
 
 void ApiService::setTimeoutForTesting(int ms) { timeoutOverrideMs = ms; }
+void ApiService::setWriteTimeoutForTesting(int ms) { writeTimeoutOverrideMs = ms; }
 
 void ApiService::setMaxReplyBytesForTesting(qint64 bytes) { maxReplyBytesOverride = bytes; }
 
@@ -302,11 +304,14 @@ QCoro::Task<ApiService::RawReply> ApiService::await(QNetworkReply* rawReply, int
         tooLarge = true;
         r->abort();
     });
-    timer.start(timeoutOverrideMs > 0 ? timeoutOverrideMs : timeoutSeconds * 1000);
+    const bool write = HttpClientFactory::isWrite(*reply);
+    timer.start(write && writeTimeoutOverrideMs > 0 ? writeTimeoutOverrideMs
+                : timeoutOverrideMs > 0             ? timeoutOverrideMs
+                                                    : timeoutSeconds * 1000);
     if (!reply->isFinished()) co_await qCoro(reply.get(), &QNetworkReply::finished);
     timer.stop();
     if (reply->property(kCancelledProperty).toBool()) throw CancelledException();
-    if (timedOut) throw TimeoutException(timeoutSeconds);
+    if (timedOut) throw TimeoutException(timeoutSeconds, write);
     if (tooLarge) throw ApiException(orvo::tr(QString::fromUtf8("The server's reply is too large.")));
 
     // No answer, a refused redirect or an answer cut short: the body is not the backend's reply.

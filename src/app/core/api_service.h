@@ -146,6 +146,8 @@ public:
     void resetForTesting();
     // Every time limit becomes `ms` (0 restores the real limits).
     static void setTimeoutForTesting(int ms);
+    // The time limit of writes alone becomes `ms` (0 restores it); it goes before the one above.
+    static void setWriteTimeoutForTesting(int ms);
     // The largest reply body becomes `bytes` (0 restores kMaxReplyBytes).
     static void setMaxReplyBytesForTesting(qint64 bytes);
     QNetworkAccessManager* client() const { return client_; }

@@ -17,7 +17,9 @@ struct Group {
 const QList<Group>& groups()
 {
     static const QList<Group> table{
-        // Before the connection's own phrases: the write went out and its answer was lost.
+        // Before the connection's own phrases: the write went out and its answer was lost or late.
+        {{QString::fromLatin1(kLateWrite)},
+         "The server took too long to answer. Your change may have been saved: check before trying again."},
         {{QString::fromLatin1(kUnconfirmedWrite)},
          "The connection dropped before the server answered. Your change may not have been saved: check before trying again."},
         {{QStringLiteral("failed host lookup"), QStringLiteral("no address associated"),

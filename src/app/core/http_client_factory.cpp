@@ -184,6 +184,8 @@ QNetworkAccessManager* HttpClientFactory::plainClient(QObject* parent) { return 
 
 int HttpClientFactory::transfersInFlight() { return transfersRunning(); }
 
+bool HttpClientFactory::isWrite(const QNetworkReply& reply) { return reply.property(kWrite).toBool(); }
+
 std::optional<QString> HttpClientFactory::transferFailure(const QNetworkReply& reply)
 {
     const QVariant refused = reply.property(kRefusedRedirect);

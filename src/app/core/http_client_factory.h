@@ -33,6 +33,8 @@ public:
     // error while the body arrived, or less body than announced). nullopt when the whole answer
     // arrived, whatever its status. Call it before reading the body.
     static std::optional<QString> transferFailure(const QNetworkReply& reply);
+    // Whether a transfer of these clients is a write (any verb but GET, HEAD and OPTIONS).
+    static bool isWrite(const QNetworkReply& reply);
 };
 
 // The phrase in the text of a failure after which a write may or may not have been performed: the

@@ -11,9 +11,11 @@
 #include "core/service_clock.h"
 #include "core/url_encoding.h"
 #include "core/wire_enum.h"
+#include "core/write_outcome.h"
 #include "platform/audio_recording.h"
 #include "platform/plugin_registry.h"
 #include "platform/worker_pool.h"
+#include "support/support_writes.h"
 #include "ticket_chat/chat_channel.h"
 #include "ticket_chat/voice_note_folder.h"
 #include "ticket_chat/voice_note_length.h"
@@ -922,14 +924,36 @@ QCoro::Task<void> TicketConversation::applyStatus(TicketStatus status, std::opti
     QJsonArray replyMessages;
     std::optional<QString> failure;
     const QString path = u"/api/tickets/"_s + pathSegment(ticketId_);
+    std::exception_ptr sendFailure;
     try {
         const QJsonObject json = co_await channel->patch(path, std::move(body));
         if (!self || closed_) co_return;
         NewestPage page = decodeNewestPage(json, kPageSize);
         updated = std::move(page.ticket);
         replyMessages = std::move(page.all);
-    } catch (const std::exception& e) {
-        failure = errorMessage(e);
+    } catch (...) {
+        sendFailure = std::current_exception();
+    }
+    if (sendFailure) {
+        // A lost answer: the ticket says whether it took the status (and the note with it).
+        const WriteCheck check = support_writes::statusCheck(ApiService::instance(), ticketId_, status);
+        const WriteResult settled = co_await settleWrite(sendFailure, check);
+        if (!self || closed_) co_return;
+        if (settled.done()) {
+            updatingStatus_ = false;
+            if (std::exchange(statusInDoubt_, std::nullopt)) emit failureOutdated(kStatusNotice);
+            co_await load();
+            co_return;
+        }
+        failure = settled.message;
+        if (settled.unsure()) {
+            updatingStatus_ = false;
+            emit changed();
+            statusInDoubt_ = status;
+            emit failed(*failure, kStatusNotice);
+            co_await load();
+            co_return;
+        }
     }
     if (!self || closed_) co_return;
     updatingStatus_ = false;

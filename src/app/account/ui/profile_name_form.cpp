@@ -82,22 +82,28 @@ QCoro::Task<void> ProfileNameForm::save()
     QPointer<ProfileNameForm> self(this);
     saving_ = true;
     refreshBusy();
-    std::optional<QString> failure;
+    ProfileService service(ApiService::instance(), AppContext::auth());
+    const QString name = name_->text();
+    std::exception_ptr failure;
     try {
-        co_await ProfileService(ApiService::instance(), AppContext::auth()).saveName(name_->text());
-        if (!self) co_return;
-        ToastNotification::show(this, orvo::tr(QStringLiteral("Profile updated successfully!")), ToastType::success);
-        saving_ = false;
-        name_->setError(std::nullopt);
-        refreshBusy();
-        emit saved();
-    } catch (const std::exception& e) {
-        failure = errorMessage(e);
+        co_await service.saveName(name);
+    } catch (...) {
+        failure = std::current_exception();
     }
-    if (!self || !failure) co_return;
-    ToastNotification::show(this, *failure, ToastType::error);
+    // A lost answer: the account says whether the name was saved.
+    const WriteCheck check = service.nameCheck(name);
+    const WriteResult result = co_await settleWrite(failure, check);
+    if (!self) co_return;
     saving_ = false;
     refreshBusy();
+    if (!result.done()) {
+        ToastNotification::show(this, result.message, result.unsure() ? ToastType::warning : ToastType::error,
+                                kUnsureWriteNoticeMs);
+        co_return;
+    }
+    ToastNotification::show(this, orvo::tr(QStringLiteral("Profile updated successfully!")), ToastType::success);
+    name_->setError(std::nullopt);
+    emit saved();
 }
 
 }  // namespace orvo

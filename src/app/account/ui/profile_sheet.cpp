@@ -543,20 +543,26 @@ QCoro::Task<void> ProfileDrawer::uploadAvatarBytes(QByteArray bytes, QString fil
     QPointer<ProfileDrawer> self(this);
     uploading_ = true;
     refreshBusy();
-    std::optional<QString> failure;
+    AuthProvider* auth = AppContext::auth();
+    const std::optional<QString> before = auth && auth->user() ? auth->user()->avatarUrl : std::nullopt;
+    const WriteCheck check = service().avatarCheck(before);
+    std::exception_ptr failure;
     try {
         co_await service().uploadAvatar(bytes, fileName);
-        if (!self) co_return;
-        ToastNotification::show(this, orvo::tr(QStringLiteral("Avatar updated successfully!")), ToastType::success);
-        uploading_ = false;
-        refreshBusy();
-    } catch (const std::exception& e) {
-        failure = errorMessage(e);
+    } catch (...) {
+        failure = std::current_exception();
     }
-    if (!self || !failure) co_return;
-    showError(*failure);
+    // A lost answer: the account says whether the picture arrived.
+    const WriteResult result = co_await settleWrite(failure, check);
+    if (!self) co_return;
     uploading_ = false;
     refreshBusy();
+    if (result.unsure())
+        ToastNotification::show(this, result.message, ToastType::warning, kUnsureWriteNoticeMs);
+    else if (result.failed())
+        showError(result.message);
+    else
+        ToastNotification::show(this, orvo::tr(QStringLiteral("Avatar updated successfully!")), ToastType::success);
 }
 
 QCoro::Task<void> ProfileDrawer::handleSwitchRole(UserRole role)

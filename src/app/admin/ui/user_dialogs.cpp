@@ -2,6 +2,7 @@
 
 #include "admin/admin_api.h"
 #include "admin/admin_rules.h"
+#include "admin/admin_writes.h"
 #include "admin/ui/admin_look.h"
 #include "bookings/area_catalogue.h"
 #include "core/api_errors.h"
@@ -95,23 +96,24 @@ QCoro::Task<void> submitApprove(QPointer<QWidget> page, QPointer<QWidget> conten
                                 Changed changed)
 {
     FormDialog::of(content)->setBusy(true);
-    try {
-        co_await admin_api::approveUser(ApiService::instance(), id, roles);
-    } catch (...) {
-        toast(page, errorMessage(std::current_exception()), ToastType::error);
+    const WriteResult approved = co_await admin_writes::approve(ApiService::instance(), id, roles);
+    if (!approved.done()) {
+        toast(page, approved.message, approved.unsure() ? ToastType::warning : ToastType::error);
+        if (approved.unsure() && page && changed) changed();
         if (content) FormDialog::of(content)->setBusy(false);
         co_return;
     }
     std::optional<QString> areaFailure;
+    std::optional<QString> areaUnsure;
     if (!areas.isEmpty()) {
-        try {
-            co_await admin_api::setUserAreas(ApiService::instance(), id, areas);
-        } catch (...) {
-            areaFailure = errorMessage(std::current_exception());
-        }
+        const WriteResult set = co_await admin_writes::setAreas(ApiService::instance(), id, areas);
+        if (set.failed()) areaFailure = set.message;
+        if (set.unsure()) areaUnsure = set.message;
     }
     if (page) {
-        if (areaFailure)
+        if (areaUnsure)
+            toast(page, tr(u"User approved successfully!"_s) + u' ' + *areaUnsure, ToastType::warning);
+        else if (areaFailure)
             toast(page, trArgs(u"Approved, but the frontline was not set: %s"_s, {*areaFailure}), ToastType::warning);
         else
             toast(page, tr(u"User approved successfully!"_s), ToastType::success);
@@ -122,16 +124,18 @@ QCoro::Task<void> submitApprove(QPointer<QWidget> page, QPointer<QWidget> conten
 
 // --- the single-request dialogs ---
 
+using Write = std::function<QCoro::Task<WriteResult>()>;
+
 // Runs `request`; on success closes the dialog, shows `done` and runs `changed`; on failure shows
-// why and enables the dialog again with its choices.
-QCoro::Task<void> submitOne(QPointer<QWidget> page, QPointer<QWidget> content, std::function<QCoro::Task<QJsonObject>()> request,
-                            QString done, Changed changed)
+// why and enables the dialog again with its choices. When it may have been done, says so, and the
+// list behind the dialog is read again.
+QCoro::Task<void> submitOne(QPointer<QWidget> page, QPointer<QWidget> content, Write request, QString done, Changed changed)
 {
     FormDialog::of(content)->setBusy(true);
-    try {
-        co_await request();
-    } catch (...) {
-        toast(page, errorMessage(std::current_exception()), ToastType::error);
+    const WriteResult result = co_await request();
+    if (!result.done()) {
+        toast(page, result.message, result.unsure() ? ToastType::warning : ToastType::error);
+        if (result.unsure() && page && changed) changed();
         if (content) FormDialog::of(content)->setBusy(false);
         co_return;
     }
@@ -142,7 +146,7 @@ QCoro::Task<void> submitOne(QPointer<QWidget> page, QPointer<QWidget> content, s
     if (content) FormDialog::of(content)->close(true);
 }
 
-void sendOne(QWidget* page, FormDialog* d, std::function<QCoro::Task<QJsonObject>()> request, const QString& done, Changed changed)
+void sendOne(QWidget* page, FormDialog* d, Write request, const QString& done, Changed changed)
 {
     fireAndForget(submitOne(page, d->content(), std::move(request), done, std::move(changed)), u"[Users] request"_s);
 }
@@ -335,7 +339,7 @@ void reject(QWidget* page, const User& person, Changed changed)
         if (!guard) return;
         if (!admin_rules::maySeeUsers(admin_look::viewerRole()) && refuse(guard)) return;
         const QString text = reason->toPlainText();
-        sendOne(guard, d, [id, text] { return admin_api::rejectAccessRequest(ApiService::instance(), id, text); },
+        sendOne(guard, d, [id, text] { return admin_writes::reject(ApiService::instance(), id, text); },
                 tr(u"Access request rejected"_s), changed);
     });
     d->keepDraft(userDraft(u"rejectDialog"_s, person.id));
@@ -357,7 +361,7 @@ void manageRoles(QWidget* page, const User& user, Changed changed)
         if (!guard) return;
         if (!admin_rules::mayManageRolesAndAreas(admin_look::viewerRole()) && refuse(guard)) return;
         const QStringList names = admin_rules::roleNames(roles->items());
-        sendOne(guard, d, [id, names] { return admin_api::setUserRoles(ApiService::instance(), id, names); },
+        sendOne(guard, d, [id, names] { return admin_writes::setRoles(ApiService::instance(), id, names); },
                 tr(u"Roles updated successfully!"_s), changed);
     });
     d->open();
@@ -388,7 +392,7 @@ void manageAreas(QWidget* page, const User& user, Changed changed)
         if (!guard) return;
         if (!admin_rules::mayManageRolesAndAreas(admin_look::viewerRole()) && refuse(guard)) return;
         const QStringList areas = ticked->items();
-        sendOne(guard, d, [id, areas] { return admin_api::setUserAreas(ApiService::instance(), id, areas); },
+        sendOne(guard, d, [id, areas] { return admin_writes::setAreas(ApiService::instance(), id, areas); },
                 tr(u"Areas updated successfully!"_s), changed);
     });
     d->open();
@@ -414,7 +418,7 @@ void resetPassword(QWidget* page, const User& user)
         if (problem) return;
         if (!admin_rules::mayResetPassword(admin_look::viewerRole(), admin_look::viewerId(), target) && refuse(guard)) return;
         const QString id = target.id;
-        sendOne(guard, d, [id, typed] { return admin_api::resetUserPassword(ApiService::instance(), id, typed); },
+        sendOne(guard, d, [id, typed] { return admin_writes::resetPassword(ApiService::instance(), id, typed); },
                 tr(u"Password reset successfully!"_s), {});
     });
     d->open(password);
@@ -432,7 +436,7 @@ void remove(QWidget* page, const User& user, Changed changed)
         if (!guard) return;
         if (!admin_rules::mayDelete(admin_look::viewerRole(), admin_look::viewerId(), target) && refuse(guard)) return;
         const QString id = target.id;
-        sendOne(guard, d, [id] { return admin_api::deleteUser(ApiService::instance(), id); }, tr(u"User deleted successfully!"_s), changed);
+        sendOne(guard, d, [id] { return admin_writes::remove(ApiService::instance(), id); }, tr(u"User deleted successfully!"_s), changed);
     });
     d->open();
 }

@@ -1,5 +1,6 @@
 #include "approvals/ui/area_sign_off_panel.h"
 
+#include "approvals/approval_writes.h"
 #include "approvals/approvals_api.h"
 #include "approvals/approvals_parts.h"
 #include "approvals/ui/approvals_look.h"
@@ -749,20 +750,22 @@ QCoro::Task<void> AreaSignOffPanel::save(std::optional<QString> status)
         state_.fields.insert(it.key(), it.value()->text().trimmed());
     saving_ = true;
     refresh();
-    try {
-        co_await approvals_api::updateAreaApproval(ApiService::instance(), bookingId_, approval_area::wireName(area_),
-                                                   sign_off::savedItems(state_), sign_off::savedFields(state_), state_.notes.trimmed(),
-                                                   status);
-    } catch (...) {
-        if (!self)
-            co_return;
-        saving_ = false;
-        refresh();
-        ToastNotification::show(this, errorMessage(std::current_exception()), ToastType::error);
-        co_return;
-    }
+    const WriteResult result = co_await approval_writes::saveAreaApproval(
+        ApiService::instance(), bookingId_, approval_area::wireName(area_), sign_off::savedItems(state_),
+        sign_off::savedFields(state_), state_.notes.trimmed(), status);
     if (!self)
         co_return;
+    if (!result.done()) {
+        // What was typed stays (and its draft); when the save may have been made, the lists behind
+        // the panel are read again.
+        saving_ = false;
+        refresh();
+        ToastNotification::show(this, result.message, result.unsure() ? ToastType::warning : ToastType::error,
+                                kUnsureWriteNoticeMs);
+        if (result.unsure() && onChanged_)
+            onChanged_();
+        co_return;
+    }
     saving_ = false;
     if (status)
         state_.signedByMe = *status == u"READY"_s;

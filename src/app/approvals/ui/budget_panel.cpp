@@ -1,5 +1,6 @@
 #include "approvals/ui/budget_panel.h"
 
+#include "approvals/approval_writes.h"
 #include "approvals/approvals_api.h"
 #include "approvals/sign_off_rules.h"
 #include "approvals/ui/approvals_look.h"
@@ -158,21 +159,33 @@ QCoro::Task<void> BudgetPanel::runAction(std::function<QCoro::Task<QJsonObject>(
     QPointer<BudgetPanel> self(this);
     busy_ = true;
     render();
-    try {
-        const QJsonObject reply = co_await request();
-        if (!self)
-            co_return;
-        budget_ = Budget::fromJson(reply);
-        busy_ = false;
+    const WriteResult result = co_await approval_writes::budgetWrite(std::move(request));
+    if (!self)
+        co_return;
+    busy_ = false;
+    if (result.unsure()) {
+        // It may have been done: the budget is read again, so that it shows which.
         render();
-        emit changed();
+        ToastNotification::show(this, result.message, ToastType::warning, kUnsureWriteNoticeMs);
+        co_await load();
+        if (self)
+            emit changed();
+        co_return;
+    }
+    if (result.failed()) {
+        render();
+        ToastNotification::show(this, result.message, ToastType::error);
+        co_return;
+    }
+    try {
+        budget_ = Budget::fromJson(result.reply);
     } catch (...) {
-        if (!self)
-            co_return;
-        busy_ = false;
         render();
         ToastNotification::show(this, errorMessage(std::current_exception()), ToastType::error);
+        co_return;
     }
+    render();
+    emit changed();
 }
 
 void BudgetPanel::render()

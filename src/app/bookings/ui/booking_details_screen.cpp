@@ -4,6 +4,7 @@
 #include "bookings/booking_details_format.h"
 #include "bookings/booking_details_view.h"
 #include "bookings/booking_parts.h"
+#include "bookings/booking_writes.h"
 #include "bookings/bookings_api.h"
 #include "bookings/image_gallery.h"
 #include "bookings/ui/attachment_gallery.h"
@@ -790,6 +791,17 @@ void BookingDetailsScreen::runAction(BookingAction action)
     }
 }
 
+bool BookingDetailsScreen::showUnsettled(const WriteResult& result)
+{
+    if (result.done()) return false;
+    setBusy(false);
+    if (!result.unsure()) return false;
+    // It may have been done: the booking is read again, so that its status shows which.
+    ToastNotification::show(this, result.message, ToastType::warning, kUnsureWriteNoticeMs);
+    reload();
+    return true;
+}
+
 QCoro::Task<void> BookingDetailsScreen::approve()
 {
     QPointer<BookingDetailsScreen> self(this);
@@ -802,16 +814,12 @@ QCoro::Task<void> BookingDetailsScreen::approve()
     const bool yes = co_await dialog.ask(this);
     if (!self || !yes || !state_.booking()) co_return;
     setBusy(true, u"Approve"_s);
-    try {
-        co_await bookings_api::approveBooking(ApiService::instance(), state_.bookingId());
-    } catch (...) {
-        const QString failure = errorMessage(std::current_exception());
-        if (!self) co_return;
-        setBusy(false);
-        ToastNotification::show(this, orvo::trArgs(u"Error approving booking: %s"_s, {failure}), ToastType::error);
+    const WriteResult result = co_await booking_writes::approve(ApiService::instance(), state_.bookingId());
+    if (!self || showUnsettled(result)) co_return;
+    if (result.failed()) {
+        ToastNotification::show(this, orvo::trArgs(u"Error approving booking: %s"_s, {result.message}), ToastType::error);
         co_return;
     }
-    if (!self) co_return;
     ToastNotification::show(this, orvo::tr(u"Booking approved successfully!"_s), ToastType::success);
     closeDrawer();
 }
@@ -830,22 +838,19 @@ QCoro::Task<void> BookingDetailsScreen::requestChange(bool reschedule)
     const std::optional<QString> message = co_await dialog.ask(this);
     if (!self || !message || !state_.booking()) co_return;
     setBusy(true, reschedule ? u"Ask for new date"_s : u"Ask to fix info"_s);
-    try {
-        if (reschedule)
-            co_await bookings_api::requestReschedule(ApiService::instance(), state_.bookingId(), *message);
-        else
-            co_await bookings_api::requestEdit(ApiService::instance(), state_.bookingId(), *message);
-    } catch (...) {
-        const QString failure = errorMessage(std::current_exception());
-        if (!self) co_return;
-        setBusy(false);
+    WriteResult result;
+    if (reschedule)
+        result = co_await booking_writes::requestReschedule(ApiService::instance(), state_.bookingId(), *message);
+    else
+        result = co_await booking_writes::requestEdit(ApiService::instance(), state_.bookingId(), *message);
+    if (!self || showUnsettled(result)) co_return;
+    if (result.failed()) {
         ToastNotification::show(this,
-                                reschedule ? orvo::trArgs(u"Error requesting reschedule: %s"_s, {failure})
-                                           : orvo::trArgs(u"Error requesting edit: %s"_s, {failure}),
+                                reschedule ? orvo::trArgs(u"Error requesting reschedule: %s"_s, {result.message})
+                                           : orvo::trArgs(u"Error requesting edit: %s"_s, {result.message}),
                                 ToastType::error);
         co_return;
     }
-    if (!self) co_return;
     ToastNotification::show(this,
                             reschedule ? orvo::tr(u"Reschedule requested successfully"_s) : orvo::tr(u"Edit requested successfully"_s),
                             ToastType::warning);
@@ -868,16 +873,12 @@ QCoro::Task<void> BookingDetailsScreen::cancel()
     const std::optional<QString> reason = co_await dialog.ask(this);
     if (!self || !reason || !state_.booking()) co_return;
     setBusy(true, u"Cancel"_s);
-    try {
-        co_await bookings_api::cancelBooking(ApiService::instance(), state_.bookingId(), *reason);
-    } catch (...) {
-        const QString failure = errorMessage(std::current_exception());
-        if (!self) co_return;
-        setBusy(false);
-        ToastNotification::show(this, orvo::trArgs(u"Error cancelling booking: %s"_s, {failure}), ToastType::error);
+    const WriteResult result = co_await booking_writes::cancel(ApiService::instance(), state_.bookingId(), *reason);
+    if (!self || showUnsettled(result)) co_return;
+    if (result.failed()) {
+        ToastNotification::show(this, orvo::trArgs(u"Error cancelling booking: %s"_s, {result.message}), ToastType::error);
         co_return;
     }
-    if (!self) co_return;
     ToastNotification::show(this, orvo::tr(u"Booking cancelled"_s), ToastType::error);
     closeDrawer();
 }

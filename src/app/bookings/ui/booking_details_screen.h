@@ -2,6 +2,7 @@
 
 #include "bookings/booking_actions.h"
 #include "bookings/booking_details_state.h"
+#include "core/write_outcome.h"
 
 #include <QDeadlineTimer>
 #include <QDeadlineTimer>
@@ -66,6 +67,9 @@ private:
     void setBusy(bool busy, const QString& label = {});
     void closeDrawer();
 
+    // After a write that did not go through as asked: ends the busy state; for one that may have
+    // been done, says so and reads the booking again. True when the person has been told.
+    bool showUnsettled(const WriteResult& result);
     void runAction(BookingAction action);
     QCoro::Task<void> approve();
     QCoro::Task<void> requestChange(bool reschedule);

@@ -1,6 +1,7 @@
 #include "bookings/ui/reschedule_drawer.h"
 
 #include "bookings/booking_parts.h"
+#include "bookings/booking_writes.h"
 #include "bookings/bookings_api.h"
 #include "bookings/ui/part_host.h"
 #include "core/api_service.h"
@@ -170,18 +171,21 @@ QCoro::Task<void> RescheduleDrawer::move(QTime start)
     QPointer<RescheduleDrawer> self(this);
     moving_ = true;
     setOverlay(true);
-    QString failure;
-    try {
-        co_await bookings_api::userRescheduleBooking(ApiService::instance(), booking_.id, MachineDate::date(day_),
-                                                     start.toString(u"HH:mm"_s), enumName(booking_.duration));
-    } catch (...) {
-        failure = errorMessage(std::current_exception());
-    }
+    const WriteResult result =
+        co_await booking_writes::userReschedule(ApiService::instance(), booking_.id, MachineDate::date(day_),
+                                                start.toString(u"HH:mm"_s), enumName(booking_.duration));
     if (!self) co_return;
     setOverlay(false);
-    if (!failure.isNull()) {
+    if (result.failed()) {
         moving_ = false;
-        ToastNotification::show(this, orvo::trArgs(u"Error rescheduling booking: %s"_s, {failure}), ToastType::error);
+        ToastNotification::show(this, orvo::trArgs(u"Error rescheduling booking: %s"_s, {result.message}), ToastType::error);
+        co_return;
+    }
+    if (result.unsure()) {
+        // It may have been moved: the drawer closes and the booking, read again, shows its date.
+        ToastNotification::show(this, result.message, ToastType::warning, kUnsureWriteNoticeMs);
+        if (picker_) closePanel(picker_);
+        emit rescheduled();
         co_return;
     }
     ToastNotification::show(this, orvo::tr(u"Booking rescheduled successfully! Status changed to Under Review."_s),

@@ -1,5 +1,6 @@
 #include "calendar/ui/agenda_builder.h"
 
+#include "booking_outputs/agenda_writes.h"
 #include "booking_outputs/booking_outputs_api.h"
 #include "calendar/availability_rules.h"
 #include "calendar/calendar_api.h"
@@ -134,21 +135,31 @@ QCoro::Task<void> AgendaBuilder::act(std::function<QCoro::Task<QJsonObject>()> r
     QPointer<AgendaBuilder> self(this);
     busy_ = true;
     rebuild();
-    try {
-        const QJsonObject reply = co_await request();
+    const WriteResult result = co_await agenda_writes::send(std::move(request));
+    if (!self)
+        co_return;
+    busy_ = false;
+    if (result.done()) {
+        try {
+            agenda_ = agenda_builder::read(result.reply);
+            rebuild();
+            if (const auto outcome = agenda_builder::publishOutcome(result.reply))
+                ToastNotification::show(this, outcome->text, outcome->success ? ToastType::success : ToastType::warning,
+                                        kPublishToastMs);
+        } catch (...) {
+            rebuild();
+            ToastNotification::show(this, errorMessage(std::current_exception()), ToastType::error);
+        }
+    } else if (result.unsure()) {
+        // It may have been done: the agenda is read again, so that it shows which.
+        rebuild();
+        ToastNotification::show(this, result.message, ToastType::warning, kUnsureWriteNoticeMs);
+        co_await load();
         if (!self)
             co_return;
-        agenda_ = agenda_builder::read(reply);
-        busy_ = false;
+    } else {
         rebuild();
-        if (const auto outcome = agenda_builder::publishOutcome(reply))
-            ToastNotification::show(this, outcome->text, outcome->success ? ToastType::success : ToastType::warning, kPublishToastMs);
-    } catch (...) {
-        if (!self)
-            co_return;
-        busy_ = false;
-        rebuild();
-        ToastNotification::show(this, errorMessage(std::current_exception()), ToastType::error);
+        ToastNotification::show(this, result.message, ToastType::error);
     }
     emit actionFinished();
 }

@@ -6,6 +6,7 @@
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
 #include "display_modes/display_modes_api.h"
+#include "display_modes/pairing_writes.h"
 #include "display_modes/watch_pairing.h"
 #include "ui/panel_route.h"
 #include "ui/script_text.h"
@@ -119,18 +120,14 @@ QCoro::Task<void> WatchPairingDialog::approve()
     sending_ = true;
     errorText_.clear();
     refresh();
-    std::exception_ptr failure;
-    try {
-        co_await display_modes_api::approvePairing(ApiService::instance(), code);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const WriteResult result = co_await pairing_writes::approve(ApiService::instance(), code);
     if (!self) co_return;
     sending_ = false;
-    if (failure) errorText_ = errorMessage(failure);
+    // Unsure: said under the code, which stays, as the watch shows whether it was accepted.
+    if (!result.done()) errorText_ = result.message;
     else approved_ = true;
     refresh();
-    if (failure) focusCode();
+    if (!result.done()) focusCode();
 }
 
 // The code field has the keyboard, its text chosen: typing again replaces the refused code.

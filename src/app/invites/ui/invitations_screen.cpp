@@ -6,6 +6,7 @@
 #include "core/l10n/l10n.h"
 #include "core/l10n/local_format.h"
 #include "core/off_thread.h"
+#include "invites/invitation_writes.h"
 #include "invites/invites_api.h"
 #include "orvo/build_settings.h"
 #include "session/app_context.h"
@@ -84,11 +85,18 @@ QCoro::Task<void> sendInvitation(QPointer<QWidget> page, QPointer<QWidget> conte
                                  std::function<void()> changed)
 {
     FormDialog::of(content)->setBusy(true);
-    try {
-        co_await invites_api::createInvitation(ApiService::instance(), email);
-    } catch (...) {
+    const WriteResult result = co_await invitation_writes::create(ApiService::instance(), email);
+    if (result.unsure()) {
+        // It may exist: the dialog closes rather than offer a second copy, and the list is read again.
+        if (content) FormDialog::of(content)->close(true);
+        if (!page) co_return;
+        ToastNotification::show(page, result.message, ToastType::warning, kUnsureWriteNoticeMs);
+        if (changed) changed();
+        co_return;
+    }
+    if (result.failed()) {
         // The dialog stays with what was typed.
-        if (page) ToastNotification::show(page, errorMessage(std::current_exception()), ToastType::error);
+        if (page) ToastNotification::show(page, result.message, ToastType::error);
         if (content) FormDialog::of(content)->setBusy(false);
         co_return;
     }

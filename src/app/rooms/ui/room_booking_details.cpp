@@ -7,6 +7,7 @@
 #include "core/l10n/local_format.h"
 #include "core/machine_date.h"
 #include "core/service_clock.h"
+#include "rooms/room_writes.h"
 #include "rooms/rooms_api.h"
 #include "rooms/ui/room_review_dialogs.h"
 #include "rooms/ui/room_status_view.h"
@@ -414,11 +415,11 @@ QCoro::Task<void> RoomBookingDetails::run(Action action)
     QString done;
     QColor tone = kGreen;
     After after = After::Close;
-    // The request, once its dialog or pickers are confirmed; none when they were dismissed.
-    std::function<QCoro::Task<QJsonObject>()> request;
+    // The write, once its dialog or pickers are confirmed; none when they were dismissed.
+    std::function<QCoro::Task<WriteResult>()> request;
     switch (action) {
     case Action::Approve:
-        request = [&api, id] { return rooms_api::approve(api, id); };
+        request = [&api, id] { return room_writes::approve(api, id); };
         done = orvo::tr(u"Room booking approved"_s);
         break;
     case Action::AskToFixInfo:
@@ -433,8 +434,8 @@ QCoro::Task<void> RoomBookingDetails::run(Action action)
         if (!self || !message)
             co_return;
         const QString text = *message;
-        request = edit ? std::function<QCoro::Task<QJsonObject>()>([&api, id, text] { return rooms_api::requestEdit(api, id, text); })
-                       : [&api, id, text] { return rooms_api::requestReschedule(api, id, text); };
+        request = edit ? std::function<QCoro::Task<WriteResult>()>([&api, id, text] { return room_writes::requestEdit(api, id, text); })
+                       : [&api, id, text] { return room_writes::requestReschedule(api, id, text); };
         done = edit ? orvo::tr(u"Edit requested"_s) : orvo::tr(u"Reschedule requested"_s);
         tone = kOrange;
         break;
@@ -456,7 +457,7 @@ QCoro::Task<void> RoomBookingDetails::run(Action action)
         const QString d = MachineDate::date(*date);
         const QString s = start->toString(u"HH:mm"_s);
         const QString e = end->toString(u"HH:mm"_s);
-        request = [&api, id, d, s, e] { return rooms_api::reschedule(api, id, d, s, e); };
+        request = [&api, id, d, s, e] { return room_writes::reschedule(api, id, d, s, e); };
         done = orvo::tr(u"Room booking rescheduled"_s);
         after = After::Reload;
         break;
@@ -470,7 +471,7 @@ QCoro::Task<void> RoomBookingDetails::run(Action action)
             co_return;
         const QString purpose = answer->purpose;
         const std::optional<int> count = rec::editedAttendees(answer->attendees);
-        request = [&api, id, purpose, count] { return rooms_api::edit(api, id, purpose, count); };
+        request = [&api, id, purpose, count] { return room_writes::edit(api, id, purpose, count); };
         done = orvo::tr(u"Room booking updated"_s);
         after = After::Reload;
         break;
@@ -491,20 +492,27 @@ QCoro::Task<void> RoomBookingDetails::run(Action action)
         if (!self || !reason)
             co_return;
         const QString text = *reason;
-        request = [&api, id, text] { return rooms_api::cancel(api, id, text); };
+        request = [&api, id, text] { return room_writes::cancel(api, id, text); };
         done = orvo::tr(u"Room booking cancelled"_s);
         tone = kOrange;
         break;
     }
     }
     setBusy(true);
-    try {
-        co_await request();
-    } catch (...) {
-        // Closed meanwhile: the outcome is not shown.
-        if (!self)
-            co_return;
-        SnackBar::error(this, trArgs(u"Error: %s"_s, {errorMessage(std::current_exception())}), kRed);
+    const WriteResult result = co_await request();
+    // Closed meanwhile: the outcome is not shown.
+    if (!self)
+        co_return;
+    if (result.unsure()) {
+        // It may have been done: the record is read again, so that it shows which.
+        SnackBar::error(this, result.message, kOrange);
+        setBusy(false);
+        emit settled();
+        co_await load();
+        co_return;
+    }
+    if (result.failed()) {
+        SnackBar::error(this, trArgs(u"Error: %s"_s, {result.message}), kRed);
         setBusy(false);
         emit settled();
         co_return;

@@ -9,6 +9,7 @@
 #include "core/machine_date.h"
 #include "core/service_clock.h"
 #include "notifications/realtime_service.h"
+#include "rooms/room_writes.h"
 #include "rooms/rooms_api.h"
 #include "rooms/ui/room_booking_form.h"
 #include "rooms/ui/room_card.h"
@@ -517,18 +518,20 @@ QCoro::Task<bool> RoomsScreen::submitBooking(JsonBody body, QWidget* form)
 {
     QPointer<RoomsScreen> self(this);
     QPointer<QWidget> formGuard(form);
-    QJsonObject reply;
-    try {
-        reply = co_await rooms_api::createRoomBooking(ApiService::instance(), std::move(body));
-    } catch (...) {
-        const QString message = trArgs(u"Failed to book room: %s"_s, {errorMessage(std::current_exception())});
+    const WriteResult result = co_await room_writes::create(ApiService::instance(), std::move(body));
+    if (!result.done()) {
+        // Unsure: the form keeps what was typed, says the booking may exist, and the day is read
+        // again so that it shows whether the slot is taken.
+        const QString message = result.unsure() ? result.message : trArgs(u"Failed to book room: %s"_s, {result.message});
         if (auto* f = qobject_cast<RoomBookingForm*>(formGuard.data()))
             f->showMessage(message, true);
+        if (self && result.unsure())
+            self->reload(true);
         co_return false;
     }
     if (self)
         self->reload(true);
-    const QJsonValue id = reply.value(u"id"_s);
+    const QJsonValue id = result.reply.value(u"id"_s);
     const QString target = id.isString() && !id.toString().isEmpty()
         ? u"/app/my-bookings?roomBookingId="_s + QString::fromLatin1(QUrl::toPercentEncoding(id.toString()))
         : u"/app/my-bookings"_s;

@@ -1,6 +1,7 @@
 #include "support/ui/ticket_detail_drawer_content.h"
 
 #include "support/support_api.h"
+#include "support/support_writes.h"
 #include "support/ui/ticket_chat_slot.h"
 #include "support/web_socket_service.h"
 
@@ -275,20 +276,25 @@ QCoro::Task<void> TicketDetailDrawerContent::loadTicket()
 QCoro::Task<void> TicketDetailDrawerContent::updateTicketStatus(TicketStatus status)
 {
     QPointer<TicketDetailDrawerContent> self(this);
-    std::optional<QString> failure;
-    std::optional<Ticket> updated;
-    try {
-        updated = co_await support_api::updateTicketStatus(ApiService::instance(), ticketId_, status);
-    } catch (const std::exception& e) {
-        failure = errorMessage(e);
-    }
+    const WriteResult result = co_await support_writes::setStatus(ApiService::instance(), ticketId_, status);
     if (!self) co_return;
-    if (failure) {
-        ToastNotification::show(this, trArgs(QString::fromUtf8("Error updating status: %s"), {*failure}), ToastType::error);
+    if (result.failed()) {
+        ToastNotification::show(this, trArgs(QString::fromUtf8("Error updating status: %s"), {result.message}), ToastType::error);
         showTicket();  // the menu goes back to the status the ticket still has
         co_return;
     }
-    ticket_ = updated;
+    if (result.unsure()) {
+        // It may have changed: the ticket is read again, so that its status shows which.
+        ToastNotification::show(this, result.message, ToastType::warning, kUnsureWriteNoticeMs);
+        showTicket();
+        co_await reloadTicket();
+        co_return;
+    }
+    if (result.answered())
+        ticket_ = Ticket::fromJson(result.reply);  // the form sendWrite's reply was given (Ticket::toJson)
+    else
+        co_await reloadTicket();  // found done by the look-up
+    if (!self) co_return;
     showTicket();
     ToastNotification::show(this, trArgs(QString::fromUtf8("Status updated to %s"), {orvo::tr(statusLabelKey(status))}),
                             ToastType::success, kStatusToastMs);

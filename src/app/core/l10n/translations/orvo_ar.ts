@@ -6087,5 +6087,61 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>فُتحت النافذة على صفحتها الأولى: يقبل ‎--open‎ عنوانًا لهذا البرنامج يبدأ بـ &quot;/&quot;، مثل ‎/kiosk‎</translation>
     </message>
+    <message>
+        <source>The server took too long to answer. Your change may have been saved: check before trying again.</source>
+        <translation>استغرق الخادم وقتًا طويلًا للرد. ربما حُفظ تغييرك: تحقّق قبل المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so this may have been saved. Check before trying again.</source>
+        <translation>لم يصل رد الخادم، لذا ربما حُفظ هذا. تحقّق قبل المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so this may have been saved. %s</source>
+        <translation>لم يصل رد الخادم، لذا ربما حُفظ هذا. %s</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, and the change is not there: it was not saved. Try again.</source>
+        <translation>لم يصل رد الخادم، والتغيير غير موجود: لم يُحفظ. حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Look at the booking&apos;s status before trying again.</source>
+        <translation>اطّلع على حالة الحجز قبل المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Look at the room&apos;s bookings for that day before booking again.</source>
+        <translation>اطّلع على حجوزات الغرفة في ذلك اليوم قبل الحجز مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Look at the ticket&apos;s status before changing it again.</source>
+        <translation>اطّلع على حالة التذكرة قبل تغييرها مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Look at the area&apos;s sign-off before trying again.</source>
+        <translation>اطّلع على اعتماد القسم قبل المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Look at the budget before trying again.</source>
+        <translation>اطّلع على الميزانية قبل المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Look at the agenda before trying again.</source>
+        <translation>اطّلع على جدول الأعمال قبل المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Look at the user&apos;s details before trying again.</source>
+        <translation>اطّلع على بيانات المستخدم قبل المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Look at the invitations list before sending another.</source>
+        <translation>اطّلع على قائمة الدعوات قبل إرسال دعوة أخرى.</translation>
+    </message>
+    <message>
+        <source>Look at the watch: it signs in once the code is accepted.</source>
+        <translation>انظر إلى الساعة: تسجّل الدخول بمجرد قبول الرمز.</translation>
+    </message>
+    <message>
+        <source>Look at your profile before trying again.</source>
+        <translation>اطّلع على ملفك الشخصي قبل المحاولة مرة أخرى.</translation>
+    </message>
 </context>
 </TS>

@@ -6087,5 +6087,61 @@ für moderne Teams</translation>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>Das Fenster wurde auf seiner ersten Seite geöffnet: --open nimmt eine Adresse dieses Programms, die mit „/“ beginnt, z. B. /kiosk</translation>
     </message>
+    <message>
+        <source>The server took too long to answer. Your change may have been saved: check before trying again.</source>
+        <translation>Der Server hat zu lange für die Antwort gebraucht. Ihre Änderung wurde möglicherweise gespeichert: Prüfen Sie das, bevor Sie es erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so this may have been saved. Check before trying again.</source>
+        <translation>Die Antwort des Servers ist nicht angekommen, daher wurde dies möglicherweise gespeichert. Prüfen Sie das, bevor Sie es erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so this may have been saved. %s</source>
+        <translation>Die Antwort des Servers ist nicht angekommen, daher wurde dies möglicherweise gespeichert. %s</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, and the change is not there: it was not saved. Try again.</source>
+        <translation>Die Antwort des Servers ist nicht angekommen, und die Änderung ist nicht vorhanden: Sie wurde nicht gespeichert. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Look at the booking&apos;s status before trying again.</source>
+        <translation>Sehen Sie sich den Status der Buchung an, bevor Sie es erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Look at the room&apos;s bookings for that day before booking again.</source>
+        <translation>Sehen Sie sich die Buchungen des Raums an diesem Tag an, bevor Sie erneut buchen.</translation>
+    </message>
+    <message>
+        <source>Look at the ticket&apos;s status before changing it again.</source>
+        <translation>Sehen Sie sich den Status des Tickets an, bevor Sie ihn erneut ändern.</translation>
+    </message>
+    <message>
+        <source>Look at the area&apos;s sign-off before trying again.</source>
+        <translation>Sehen Sie sich die Freigabe des Bereichs an, bevor Sie es erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Look at the budget before trying again.</source>
+        <translation>Sehen Sie sich das Budget an, bevor Sie es erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Look at the agenda before trying again.</source>
+        <translation>Sehen Sie sich die Agenda an, bevor Sie es erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Look at the user&apos;s details before trying again.</source>
+        <translation>Sehen Sie sich die Angaben des Benutzers an, bevor Sie es erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Look at the invitations list before sending another.</source>
+        <translation>Sehen Sie sich die Liste der Einladungen an, bevor Sie eine weitere senden.</translation>
+    </message>
+    <message>
+        <source>Look at the watch: it signs in once the code is accepted.</source>
+        <translation>Sehen Sie auf die Uhr: Sie meldet sich an, sobald der Code angenommen ist.</translation>
+    </message>
+    <message>
+        <source>Look at your profile before trying again.</source>
+        <translation>Sehen Sie sich Ihr Profil an, bevor Sie es erneut versuchen.</translation>
+    </message>
 </context>
 </TS>

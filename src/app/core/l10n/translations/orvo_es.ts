@@ -6087,5 +6087,61 @@ para equipos modernos</translation>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>La ventana se abrió en su primera página: --open admite una dirección de este programa que empiece por &quot;/&quot;, por ejemplo /kiosk</translation>
     </message>
+    <message>
+        <source>The server took too long to answer. Your change may have been saved: check before trying again.</source>
+        <translation>El servidor tardó demasiado en responder. Es posible que tu cambio se haya guardado: compruébalo antes de volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so this may have been saved. Check before trying again.</source>
+        <translation>La respuesta del servidor no llegó, así que es posible que esto se haya guardado. Compruébalo antes de volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so this may have been saved. %s</source>
+        <translation>La respuesta del servidor no llegó, así que es posible que esto se haya guardado. %s</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, and the change is not there: it was not saved. Try again.</source>
+        <translation>La respuesta del servidor no llegó y el cambio no aparece: no se guardó. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Look at the booking&apos;s status before trying again.</source>
+        <translation>Revisa el estado de la reserva antes de volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Look at the room&apos;s bookings for that day before booking again.</source>
+        <translation>Revisa las reservas de la sala para ese día antes de volver a reservar.</translation>
+    </message>
+    <message>
+        <source>Look at the ticket&apos;s status before changing it again.</source>
+        <translation>Revisa el estado del ticket antes de volver a cambiarlo.</translation>
+    </message>
+    <message>
+        <source>Look at the area&apos;s sign-off before trying again.</source>
+        <translation>Revisa la aprobación del área antes de volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Look at the budget before trying again.</source>
+        <translation>Revisa el presupuesto antes de volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Look at the agenda before trying again.</source>
+        <translation>Revisa la agenda antes de volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Look at the user&apos;s details before trying again.</source>
+        <translation>Revisa los datos del usuario antes de volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Look at the invitations list before sending another.</source>
+        <translation>Revisa la lista de invitaciones antes de enviar otra.</translation>
+    </message>
+    <message>
+        <source>Look at the watch: it signs in once the code is accepted.</source>
+        <translation>Mira el reloj: inicia sesión en cuanto se acepta el código.</translation>
+    </message>
+    <message>
+        <source>Look at your profile before trying again.</source>
+        <translation>Revisa tu perfil antes de volver a intentarlo.</translation>
+    </message>
 </context>
 </TS>

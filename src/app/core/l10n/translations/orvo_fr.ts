@@ -6087,5 +6087,61 @@ pour les équipes modernes</translation>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>La fenêtre s’est ouverte sur sa première page : --open accepte une adresse de ce programme commençant par « / », par exemple /kiosk</translation>
     </message>
+    <message>
+        <source>The server took too long to answer. Your change may have been saved: check before trying again.</source>
+        <translation>Le serveur a mis trop de temps à répondre. Votre modification a peut-être été enregistrée : vérifiez avant de réessayer.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so this may have been saved. Check before trying again.</source>
+        <translation>La réponse du serveur n&apos;est pas arrivée : ceci a peut-être été enregistré. Vérifiez avant de réessayer.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so this may have been saved. %s</source>
+        <translation>La réponse du serveur n&apos;est pas arrivée : ceci a peut-être été enregistré. %s</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, and the change is not there: it was not saved. Try again.</source>
+        <translation>La réponse du serveur n&apos;est pas arrivée et la modification n&apos;y figure pas : elle n&apos;a pas été enregistrée. Réessayez.</translation>
+    </message>
+    <message>
+        <source>Look at the booking&apos;s status before trying again.</source>
+        <translation>Consultez le statut de la réservation avant de réessayer.</translation>
+    </message>
+    <message>
+        <source>Look at the room&apos;s bookings for that day before booking again.</source>
+        <translation>Consultez les réservations de la salle pour ce jour avant de réserver à nouveau.</translation>
+    </message>
+    <message>
+        <source>Look at the ticket&apos;s status before changing it again.</source>
+        <translation>Consultez le statut du ticket avant de le modifier à nouveau.</translation>
+    </message>
+    <message>
+        <source>Look at the area&apos;s sign-off before trying again.</source>
+        <translation>Consultez la validation du pôle avant de réessayer.</translation>
+    </message>
+    <message>
+        <source>Look at the budget before trying again.</source>
+        <translation>Consultez le budget avant de réessayer.</translation>
+    </message>
+    <message>
+        <source>Look at the agenda before trying again.</source>
+        <translation>Consultez le programme avant de réessayer.</translation>
+    </message>
+    <message>
+        <source>Look at the user&apos;s details before trying again.</source>
+        <translation>Consultez les informations de l&apos;utilisateur avant de réessayer.</translation>
+    </message>
+    <message>
+        <source>Look at the invitations list before sending another.</source>
+        <translation>Consultez la liste des invitations avant d&apos;en envoyer une autre.</translation>
+    </message>
+    <message>
+        <source>Look at the watch: it signs in once the code is accepted.</source>
+        <translation>Regardez la montre : elle se connecte dès que le code est accepté.</translation>
+    </message>
+    <message>
+        <source>Look at your profile before trying again.</source>
+        <translation>Consultez votre profil avant de réessayer.</translation>
+    </message>
 </context>
 </TS>

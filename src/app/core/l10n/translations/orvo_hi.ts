@@ -6087,5 +6087,61 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>विंडो अपने पहले पेज पर खुली: --open इस प्रोग्राम का &quot;/&quot; से शुरू होने वाला पता लेता है, जैसे /kiosk</translation>
     </message>
+    <message>
+        <source>The server took too long to answer. Your change may have been saved: check before trying again.</source>
+        <translation>सर्वर ने जवाब देने में बहुत समय लिया। आपका बदलाव शायद सहेजा जा चुका है: दोबारा कोशिश करने से पहले जाँच लें।</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so this may have been saved. Check before trying again.</source>
+        <translation>सर्वर का जवाब नहीं पहुँचा, इसलिए यह शायद सहेजा जा चुका है। दोबारा कोशिश करने से पहले जाँच लें।</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so this may have been saved. %s</source>
+        <translation>सर्वर का जवाब नहीं पहुँचा, इसलिए यह शायद सहेजा जा चुका है। %s</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, and the change is not there: it was not saved. Try again.</source>
+        <translation>सर्वर का जवाब नहीं पहुँचा, और बदलाव वहाँ नहीं है: यह सहेजा नहीं गया। फिर से कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>Look at the booking&apos;s status before trying again.</source>
+        <translation>दोबारा कोशिश करने से पहले बुकिंग की स्थिति देखें।</translation>
+    </message>
+    <message>
+        <source>Look at the room&apos;s bookings for that day before booking again.</source>
+        <translation>दोबारा बुक करने से पहले उस दिन कमरे की बुकिंग देखें।</translation>
+    </message>
+    <message>
+        <source>Look at the ticket&apos;s status before changing it again.</source>
+        <translation>दोबारा बदलने से पहले टिकट की स्थिति देखें।</translation>
+    </message>
+    <message>
+        <source>Look at the area&apos;s sign-off before trying again.</source>
+        <translation>दोबारा कोशिश करने से पहले क्षेत्र की मंज़ूरी देखें।</translation>
+    </message>
+    <message>
+        <source>Look at the budget before trying again.</source>
+        <translation>दोबारा कोशिश करने से पहले बजट देखें।</translation>
+    </message>
+    <message>
+        <source>Look at the agenda before trying again.</source>
+        <translation>दोबारा कोशिश करने से पहले कार्यसूची देखें।</translation>
+    </message>
+    <message>
+        <source>Look at the user&apos;s details before trying again.</source>
+        <translation>दोबारा कोशिश करने से पहले उपयोगकर्ता का विवरण देखें।</translation>
+    </message>
+    <message>
+        <source>Look at the invitations list before sending another.</source>
+        <translation>एक और भेजने से पहले निमंत्रणों की सूची देखें।</translation>
+    </message>
+    <message>
+        <source>Look at the watch: it signs in once the code is accepted.</source>
+        <translation>घड़ी देखें: कोड स्वीकार होते ही वह साइन इन कर लेती है।</translation>
+    </message>
+    <message>
+        <source>Look at your profile before trying again.</source>
+        <translation>दोबारा कोशिश करने से पहले अपनी प्रोफ़ाइल देखें।</translation>
+    </message>
 </context>
 </TS>

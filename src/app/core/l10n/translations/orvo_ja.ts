@@ -6087,5 +6087,61 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>ウィンドウは最初のページで開きました: --open には「/」で始まるこのプログラムのアドレスを指定します (例: /kiosk)</translation>
     </message>
+    <message>
+        <source>The server took too long to answer. Your change may have been saved: check before trying again.</source>
+        <translation>サーバーの応答に時間がかかりすぎました。変更は保存された可能性があります。もう一度試す前に確認してください。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so this may have been saved. Check before trying again.</source>
+        <translation>サーバーからの応答が届かなかったため、これは保存された可能性があります。もう一度試す前に確認してください。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so this may have been saved. %s</source>
+        <translation>サーバーからの応答が届かなかったため、これは保存された可能性があります。%s</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, and the change is not there: it was not saved. Try again.</source>
+        <translation>サーバーからの応答が届かず、変更も反映されていません。保存されませんでした。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Look at the booking&apos;s status before trying again.</source>
+        <translation>もう一度試す前に予約のステータスを確認してください。</translation>
+    </message>
+    <message>
+        <source>Look at the room&apos;s bookings for that day before booking again.</source>
+        <translation>もう一度予約する前に、その日の部屋の予約を確認してください。</translation>
+    </message>
+    <message>
+        <source>Look at the ticket&apos;s status before changing it again.</source>
+        <translation>もう一度変更する前にチケットのステータスを確認してください。</translation>
+    </message>
+    <message>
+        <source>Look at the area&apos;s sign-off before trying again.</source>
+        <translation>もう一度試す前に部門の承認を確認してください。</translation>
+    </message>
+    <message>
+        <source>Look at the budget before trying again.</source>
+        <translation>もう一度試す前に予算を確認してください。</translation>
+    </message>
+    <message>
+        <source>Look at the agenda before trying again.</source>
+        <translation>もう一度試す前にアジェンダを確認してください。</translation>
+    </message>
+    <message>
+        <source>Look at the user&apos;s details before trying again.</source>
+        <translation>もう一度試す前にユーザーの情報を確認してください。</translation>
+    </message>
+    <message>
+        <source>Look at the invitations list before sending another.</source>
+        <translation>別の招待を送る前に招待の一覧を確認してください。</translation>
+    </message>
+    <message>
+        <source>Look at the watch: it signs in once the code is accepted.</source>
+        <translation>ウォッチを確認してください。コードが受け付けられるとサインインします。</translation>
+    </message>
+    <message>
+        <source>Look at your profile before trying again.</source>
+        <translation>もう一度試す前にプロフィールを確認してください。</translation>
+    </message>
 </context>
 </TS>

@@ -6087,5 +6087,61 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>창이 첫 페이지에서 열렸습니다: --open은 &quot;/&quot;로 시작하는 이 프로그램의 주소만 받습니다(예: /kiosk)</translation>
     </message>
+    <message>
+        <source>The server took too long to answer. Your change may have been saved: check before trying again.</source>
+        <translation>서버 응답이 너무 오래 걸렸습니다. 변경 사항이 저장되었을 수 있습니다. 다시 시도하기 전에 확인하세요.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so this may have been saved. Check before trying again.</source>
+        <translation>서버의 응답이 오지 않아 이미 저장되었을 수 있습니다. 다시 시도하기 전에 확인하세요.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so this may have been saved. %s</source>
+        <translation>서버의 응답이 오지 않아 이미 저장되었을 수 있습니다. %s</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, and the change is not there: it was not saved. Try again.</source>
+        <translation>서버의 응답이 오지 않았고 변경 사항도 없습니다. 저장되지 않았습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Look at the booking&apos;s status before trying again.</source>
+        <translation>다시 시도하기 전에 예약 상태를 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Look at the room&apos;s bookings for that day before booking again.</source>
+        <translation>다시 예약하기 전에 그날의 회의실 예약을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Look at the ticket&apos;s status before changing it again.</source>
+        <translation>다시 변경하기 전에 티켓 상태를 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Look at the area&apos;s sign-off before trying again.</source>
+        <translation>다시 시도하기 전에 부서 승인 상태를 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Look at the budget before trying again.</source>
+        <translation>다시 시도하기 전에 예산을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Look at the agenda before trying again.</source>
+        <translation>다시 시도하기 전에 일정표를 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Look at the user&apos;s details before trying again.</source>
+        <translation>다시 시도하기 전에 사용자 정보를 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Look at the invitations list before sending another.</source>
+        <translation>다른 초대를 보내기 전에 초대 목록을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Look at the watch: it signs in once the code is accepted.</source>
+        <translation>워치를 확인하세요. 코드가 수락되면 로그인됩니다.</translation>
+    </message>
+    <message>
+        <source>Look at your profile before trying again.</source>
+        <translation>다시 시도하기 전에 프로필을 확인하세요.</translation>
+    </message>
 </context>
 </TS>

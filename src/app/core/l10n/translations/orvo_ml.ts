@@ -6087,5 +6087,61 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>ജാലകം അതിന്റെ ആദ്യ പേജിൽ തുറന്നു: --open &quot;/&quot; ൽ തുടങ്ങുന്ന ഈ പ്രോഗ്രാമിന്റെ വിലാസം സ്വീകരിക്കും, ഉദാ. /kiosk</translation>
     </message>
+    <message>
+        <source>The server took too long to answer. Your change may have been saved: check before trying again.</source>
+        <translation>സെർവർ മറുപടി നൽകാൻ വളരെയധികം സമയമെടുത്തു. നിങ്ങളുടെ മാറ്റം സേവ് ചെയ്തിട്ടുണ്ടാകാം: വീണ്ടും ശ്രമിക്കുന്നതിന് മുമ്പ് പരിശോധിക്കുക.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so this may have been saved. Check before trying again.</source>
+        <translation>സെർവറിന്റെ മറുപടി എത്തിയില്ല, അതിനാൽ ഇത് സേവ് ചെയ്തിട്ടുണ്ടാകാം. വീണ്ടും ശ്രമിക്കുന്നതിന് മുമ്പ് പരിശോധിക്കുക.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so this may have been saved. %s</source>
+        <translation>സെർവറിന്റെ മറുപടി എത്തിയില്ല, അതിനാൽ ഇത് സേവ് ചെയ്തിട്ടുണ്ടാകാം. %s</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, and the change is not there: it was not saved. Try again.</source>
+        <translation>സെർവറിന്റെ മറുപടി എത്തിയില്ല, മാറ്റം അവിടെ കാണുന്നുമില്ല: അത് സേവ് ചെയ്തിട്ടില്ല. വീണ്ടും ശ്രമിക്കുക.</translation>
+    </message>
+    <message>
+        <source>Look at the booking&apos;s status before trying again.</source>
+        <translation>വീണ്ടും ശ്രമിക്കുന്നതിന് മുമ്പ് ബുക്കിംഗിന്റെ സ്റ്റാറ്റസ് നോക്കുക.</translation>
+    </message>
+    <message>
+        <source>Look at the room&apos;s bookings for that day before booking again.</source>
+        <translation>വീണ്ടും ബുക്ക് ചെയ്യുന്നതിന് മുമ്പ് ആ ദിവസത്തെ മുറിയുടെ ബുക്കിംഗുകൾ നോക്കുക.</translation>
+    </message>
+    <message>
+        <source>Look at the ticket&apos;s status before changing it again.</source>
+        <translation>വീണ്ടും മാറ്റുന്നതിന് മുമ്പ് ടിക്കറ്റിന്റെ സ്റ്റാറ്റസ് നോക്കുക.</translation>
+    </message>
+    <message>
+        <source>Look at the area&apos;s sign-off before trying again.</source>
+        <translation>വീണ്ടും ശ്രമിക്കുന്നതിന് മുമ്പ് വിഭാഗത്തിന്റെ അംഗീകാരം നോക്കുക.</translation>
+    </message>
+    <message>
+        <source>Look at the budget before trying again.</source>
+        <translation>വീണ്ടും ശ്രമിക്കുന്നതിന് മുമ്പ് ബജറ്റ് നോക്കുക.</translation>
+    </message>
+    <message>
+        <source>Look at the agenda before trying again.</source>
+        <translation>വീണ്ടും ശ്രമിക്കുന്നതിന് മുമ്പ് അജണ്ട നോക്കുക.</translation>
+    </message>
+    <message>
+        <source>Look at the user&apos;s details before trying again.</source>
+        <translation>വീണ്ടും ശ്രമിക്കുന്നതിന് മുമ്പ് ഉപയോക്താവിന്റെ വിവരങ്ങൾ നോക്കുക.</translation>
+    </message>
+    <message>
+        <source>Look at the invitations list before sending another.</source>
+        <translation>മറ്റൊന്ന് അയയ്ക്കുന്നതിന് മുമ്പ് ക്ഷണങ്ങളുടെ പട്ടിക നോക്കുക.</translation>
+    </message>
+    <message>
+        <source>Look at the watch: it signs in once the code is accepted.</source>
+        <translation>വാച്ച് നോക്കുക: കോഡ് സ്വീകരിച്ചാലുടൻ അത് സൈൻ ഇൻ ചെയ്യും.</translation>
+    </message>
+    <message>
+        <source>Look at your profile before trying again.</source>
+        <translation>വീണ്ടും ശ്രമിക്കുന്നതിന് മുമ്പ് നിങ്ങളുടെ പ്രൊഫൈൽ നോക്കുക.</translation>
+    </message>
 </context>
 </TS>

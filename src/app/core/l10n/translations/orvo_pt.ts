@@ -6087,5 +6087,61 @@ para equipes modernas</translation>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>A janela abriu na primeira página: --open aceita um endereço deste programa que comece com &quot;/&quot;, por exemplo /kiosk</translation>
     </message>
+    <message>
+        <source>The server took too long to answer. Your change may have been saved: check before trying again.</source>
+        <translation>O servidor demorou demais para responder. Sua alteração pode ter sido salva: confira antes de tentar de novo.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so this may have been saved. Check before trying again.</source>
+        <translation>A resposta do servidor não chegou, então isto pode ter sido salvo. Confira antes de tentar de novo.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so this may have been saved. %s</source>
+        <translation>A resposta do servidor não chegou, então isto pode ter sido salvo. %s</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, and the change is not there: it was not saved. Try again.</source>
+        <translation>A resposta do servidor não chegou, e a alteração não está lá: ela não foi salva. Tente de novo.</translation>
+    </message>
+    <message>
+        <source>Look at the booking&apos;s status before trying again.</source>
+        <translation>Confira o status da reserva antes de tentar de novo.</translation>
+    </message>
+    <message>
+        <source>Look at the room&apos;s bookings for that day before booking again.</source>
+        <translation>Confira as reservas da sala nesse dia antes de reservar de novo.</translation>
+    </message>
+    <message>
+        <source>Look at the ticket&apos;s status before changing it again.</source>
+        <translation>Confira o status do chamado antes de alterá-lo de novo.</translation>
+    </message>
+    <message>
+        <source>Look at the area&apos;s sign-off before trying again.</source>
+        <translation>Confira a aprovação da área antes de tentar de novo.</translation>
+    </message>
+    <message>
+        <source>Look at the budget before trying again.</source>
+        <translation>Confira o orçamento antes de tentar de novo.</translation>
+    </message>
+    <message>
+        <source>Look at the agenda before trying again.</source>
+        <translation>Confira a agenda antes de tentar de novo.</translation>
+    </message>
+    <message>
+        <source>Look at the user&apos;s details before trying again.</source>
+        <translation>Confira os dados do usuário antes de tentar de novo.</translation>
+    </message>
+    <message>
+        <source>Look at the invitations list before sending another.</source>
+        <translation>Confira a lista de convites antes de enviar outro.</translation>
+    </message>
+    <message>
+        <source>Look at the watch: it signs in once the code is accepted.</source>
+        <translation>Olhe o relógio: ele entra assim que o código for aceito.</translation>
+    </message>
+    <message>
+        <source>Look at your profile before trying again.</source>
+        <translation>Confira seu perfil antes de tentar de novo.</translation>
+    </message>
 </context>
 </TS>

@@ -6087,5 +6087,61 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>Окно открылось на первой странице: --open принимает адрес этой программы, начинающийся с «/», например /kiosk</translation>
     </message>
+    <message>
+        <source>The server took too long to answer. Your change may have been saved: check before trying again.</source>
+        <translation>Сервер слишком долго не отвечал. Возможно, ваше изменение сохранено: проверьте, прежде чем повторять попытку.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so this may have been saved. Check before trying again.</source>
+        <translation>Ответ сервера не пришёл, поэтому это, возможно, уже сохранено. Проверьте, прежде чем повторять попытку.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so this may have been saved. %s</source>
+        <translation>Ответ сервера не пришёл, поэтому это, возможно, уже сохранено. %s</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, and the change is not there: it was not saved. Try again.</source>
+        <translation>Ответ сервера не пришёл, и изменения там нет: оно не сохранено. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
+        <source>Look at the booking&apos;s status before trying again.</source>
+        <translation>Посмотрите статус бронирования, прежде чем повторять попытку.</translation>
+    </message>
+    <message>
+        <source>Look at the room&apos;s bookings for that day before booking again.</source>
+        <translation>Посмотрите бронирования этой комнаты на тот день, прежде чем бронировать снова.</translation>
+    </message>
+    <message>
+        <source>Look at the ticket&apos;s status before changing it again.</source>
+        <translation>Посмотрите статус обращения, прежде чем менять его снова.</translation>
+    </message>
+    <message>
+        <source>Look at the area&apos;s sign-off before trying again.</source>
+        <translation>Посмотрите согласование отдела, прежде чем повторять попытку.</translation>
+    </message>
+    <message>
+        <source>Look at the budget before trying again.</source>
+        <translation>Посмотрите бюджет, прежде чем повторять попытку.</translation>
+    </message>
+    <message>
+        <source>Look at the agenda before trying again.</source>
+        <translation>Посмотрите программу, прежде чем повторять попытку.</translation>
+    </message>
+    <message>
+        <source>Look at the user&apos;s details before trying again.</source>
+        <translation>Посмотрите данные пользователя, прежде чем повторять попытку.</translation>
+    </message>
+    <message>
+        <source>Look at the invitations list before sending another.</source>
+        <translation>Посмотрите список приглашений, прежде чем отправлять ещё одно.</translation>
+    </message>
+    <message>
+        <source>Look at the watch: it signs in once the code is accepted.</source>
+        <translation>Посмотрите на часы: они войдут в систему, как только код будет принят.</translation>
+    </message>
+    <message>
+        <source>Look at your profile before trying again.</source>
+        <translation>Посмотрите свой профиль, прежде чем повторять попытку.</translation>
+    </message>
 </context>
 </TS>

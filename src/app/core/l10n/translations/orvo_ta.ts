@@ -6087,5 +6087,61 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>சாளரம் அதன் முதல் பக்கத்தில் திறந்தது: --open &quot;/&quot; இல் தொடங்கும் இந்த நிரலின் முகவரியை ஏற்கும், எ.கா. /kiosk</translation>
     </message>
+    <message>
+        <source>The server took too long to answer. Your change may have been saved: check before trying again.</source>
+        <translation>சேவையகம் பதிலளிக்க அதிக நேரம் எடுத்தது. உங்கள் மாற்றம் சேமிக்கப்பட்டிருக்கலாம்: மீண்டும் முயல்வதற்கு முன் சரிபார்க்கவும்.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so this may have been saved. Check before trying again.</source>
+        <translation>சேவையகத்தின் பதில் வரவில்லை, எனவே இது சேமிக்கப்பட்டிருக்கலாம். மீண்டும் முயல்வதற்கு முன் சரிபார்க்கவும்.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so this may have been saved. %s</source>
+        <translation>சேவையகத்தின் பதில் வரவில்லை, எனவே இது சேமிக்கப்பட்டிருக்கலாம். %s</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, and the change is not there: it was not saved. Try again.</source>
+        <translation>சேவையகத்தின் பதில் வரவில்லை, மாற்றமும் அங்கு இல்லை: அது சேமிக்கப்படவில்லை. மீண்டும் முயலவும்.</translation>
+    </message>
+    <message>
+        <source>Look at the booking&apos;s status before trying again.</source>
+        <translation>மீண்டும் முயல்வதற்கு முன் முன்பதிவின் நிலையைப் பார்க்கவும்.</translation>
+    </message>
+    <message>
+        <source>Look at the room&apos;s bookings for that day before booking again.</source>
+        <translation>மீண்டும் முன்பதிவு செய்வதற்கு முன் அந்த நாளுக்கான அறையின் முன்பதிவுகளைப் பார்க்கவும்.</translation>
+    </message>
+    <message>
+        <source>Look at the ticket&apos;s status before changing it again.</source>
+        <translation>மீண்டும் மாற்றுவதற்கு முன் டிக்கெட்டின் நிலையைப் பார்க்கவும்.</translation>
+    </message>
+    <message>
+        <source>Look at the area&apos;s sign-off before trying again.</source>
+        <translation>மீண்டும் முயல்வதற்கு முன் பிரிவின் ஒப்புதலைப் பார்க்கவும்.</translation>
+    </message>
+    <message>
+        <source>Look at the budget before trying again.</source>
+        <translation>மீண்டும் முயல்வதற்கு முன் பட்ஜெட்டைப் பார்க்கவும்.</translation>
+    </message>
+    <message>
+        <source>Look at the agenda before trying again.</source>
+        <translation>மீண்டும் முயல்வதற்கு முன் நிகழ்ச்சி நிரலைப் பார்க்கவும்.</translation>
+    </message>
+    <message>
+        <source>Look at the user&apos;s details before trying again.</source>
+        <translation>மீண்டும் முயல்வதற்கு முன் பயனரின் விவரங்களைப் பார்க்கவும்.</translation>
+    </message>
+    <message>
+        <source>Look at the invitations list before sending another.</source>
+        <translation>இன்னொன்றை அனுப்புவதற்கு முன் அழைப்புகளின் பட்டியலைப் பார்க்கவும்.</translation>
+    </message>
+    <message>
+        <source>Look at the watch: it signs in once the code is accepted.</source>
+        <translation>கடிகாரத்தைப் பார்க்கவும்: குறியீடு ஏற்கப்பட்டதும் அது உள்நுழையும்.</translation>
+    </message>
+    <message>
+        <source>Look at your profile before trying again.</source>
+        <translation>மீண்டும் முயல்வதற்கு முன் உங்கள் சுயவிவரத்தைப் பார்க்கவும்.</translation>
+    </message>
 </context>
 </TS>

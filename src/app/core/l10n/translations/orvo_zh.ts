@@ -6087,5 +6087,61 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>窗口已在首页打开：--open 接受以“/”开头的本程序地址，例如 /kiosk</translation>
     </message>
+    <message>
+        <source>The server took too long to answer. Your change may have been saved: check before trying again.</source>
+        <translation>服务器响应时间过长。您的更改可能已保存：请先检查再重试。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so this may have been saved. Check before trying again.</source>
+        <translation>服务器的回复没有送达，因此这可能已经保存。请先检查再重试。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so this may have been saved. %s</source>
+        <translation>服务器的回复没有送达，因此这可能已经保存。%s</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, and the change is not there: it was not saved. Try again.</source>
+        <translation>服务器的回复没有送达，而且更改并不存在：它没有被保存。请重试。</translation>
+    </message>
+    <message>
+        <source>Look at the booking&apos;s status before trying again.</source>
+        <translation>重试前请先查看预订的状态。</translation>
+    </message>
+    <message>
+        <source>Look at the room&apos;s bookings for that day before booking again.</source>
+        <translation>再次预订前，请先查看该会议室当天的预订。</translation>
+    </message>
+    <message>
+        <source>Look at the ticket&apos;s status before changing it again.</source>
+        <translation>再次更改前，请先查看工单的状态。</translation>
+    </message>
+    <message>
+        <source>Look at the area&apos;s sign-off before trying again.</source>
+        <translation>重试前请先查看该部门的签核。</translation>
+    </message>
+    <message>
+        <source>Look at the budget before trying again.</source>
+        <translation>重试前请先查看预算。</translation>
+    </message>
+    <message>
+        <source>Look at the agenda before trying again.</source>
+        <translation>重试前请先查看议程。</translation>
+    </message>
+    <message>
+        <source>Look at the user&apos;s details before trying again.</source>
+        <translation>重试前请先查看该用户的信息。</translation>
+    </message>
+    <message>
+        <source>Look at the invitations list before sending another.</source>
+        <translation>再发送一份之前，请先查看邀请列表。</translation>
+    </message>
+    <message>
+        <source>Look at the watch: it signs in once the code is accepted.</source>
+        <translation>请查看手表：代码被接受后它就会登录。</translation>
+    </message>
+    <message>
+        <source>Look at your profile before trying again.</source>
+        <translation>重试前请先查看您的个人资料。</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,284 @@
+// Every write whose answer comes late or never, against the stand-in backend: what the person is
+// told (done, failed, or that it may have been done and where to look) and that the write went
+// out once, whatever became of its answer.
+
+#include "endpoint_table.h"
+#include "stand_in_data.h"
+
+#include "approvals/approval_writes.h"
+#include "approvals/approvals_api.h"
+#include "booking_outputs/agenda_writes.h"
+#include "booking_outputs/booking_outputs_api.h"
+#include "bookings/booking_writes.h"
+#include "core/api_errors.h"
+#include "core/error_message.h"
+#include "core/write_outcome.h"
+#include "rooms/room_writes.h"
+#include "support/support_writes.h"
+
+#include <QJsonArray>
+#include <QTest>
+#include <QCoro/QCoroTask>
+
+using namespace orvo;
+using namespace orvo::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using WriteCall = std::function<QCoro::Task<WriteResult>(ApiService&)>;
+
+// How the answer goes astray.
+enum class Fate {
+    droppedAfterDoing,   // the server does it and the connection closes before the answer
+    lateAfterDoing,      // the server does it and its answer comes after the client's time limit
+    frozen,              // the server takes the write up only later and cannot be asked meanwhile
+    droppedBeforeDoing,  // the connection closes before the server does anything
+};
+
+const QString kRoomId = u"rb_pending"_s;
+const QString kTicketId = u"tk_open"_s;
+
+const QString kMaySaved = u"The server's answer did not arrive, so this may have been saved. "_s;
+const QString kNotSaved = u"The server's answer did not arrive, and the change is not there: it was not saved. Try again."_s;
+const QString kBookingWhere = u"Look at the booking's status before trying again."_s;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(WriteCall)
+Q_DECLARE_METATYPE(Fate)
+
+class TstWriteOutcomes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void lostAnswers_data();
+    void lostAnswers();
+    void answeredWritesAreUntouched();
+    void aWriteTimeOutSaysItMayHaveBeenSaved();
+
+private:
+    std::unique_ptr<EndpointFixture> f;
+};
+
+void TstWriteOutcomes::init()
+{
+    f = std::make_unique<EndpointFixture>();
+    const QString adminId = signInAdminWithOddRecords(*f);
+    auto& data = f->backend().data();
+    // Business has signed off, so that its withdrawal shows.
+    data.areaApprovals.insert(standin::StandInData::areaKey(kOddId, u"BUSINESS"_s),
+                              QJsonObject{{u"status"_s, u"READY"_s}, {u"checklist"_s, QJsonObject()}});
+    data.roomBookings.add(QJsonObject{{u"id"_s, kRoomId},         {u"room"_s, u"BRIEFING_ROOM"_s},
+                                      {u"date"_s, u"2031-03-11"_s}, {u"startTime"_s, u"10:00"_s},
+                                      {u"endTime"_s, u"11:00"_s},   {u"purpose"_s, u"Sync"_s},
+                                      {u"attendees"_s, 4},          {u"status"_s, u"PENDING"_s},
+                                      {u"bookedById"_s, adminId},   {u"reviewReason"_s, u"NEW"_s}});
+    data.tickets.add(QJsonObject{{u"id"_s, kTicketId},
+                                 {u"title"_s, u"Projector"_s},
+                                 {u"description"_s, u"It flickers"_s},
+                                 {u"reference"_s, u"TCK-1"_s},
+                                 {u"status"_s, u"OPEN"_s},
+                                 {u"priority"_s, u"MEDIUM"_s},
+                                 {u"category"_s, u"TECHNICAL"_s},
+                                 {u"platform"_s, QJsonValue::Null},
+                                 {u"deviceInfo"_s, QJsonValue::Null},
+                                 {u"createdById"_s, adminId},
+                                 {u"assignedToId"_s, QJsonValue::Null},
+                                 {u"attachments"_s, QJsonArray()},
+                                 {u"messages"_s, QJsonArray()},
+                                 {u"createdAt"_s, u"2031-03-01T10:00:00.000Z"_s},
+                                 {u"updatedAt"_s, u"2031-03-01T10:00:00.000Z"_s},
+                                 {u"closedAt"_s, QJsonValue::Null}});
+    // Writes give up soon (once they have long reached the stand-in); reads keep their own limit,
+    // so a look-up is never cut short.
+    ApiService::setWriteTimeoutForTesting(1000);
+}
+
+void TstWriteOutcomes::cleanup()
+{
+    ApiService::setWriteTimeoutForTesting(0);
+    f.reset();
+}
+
+void TstWriteOutcomes::lostAnswers_data()
+{
+    QTest::addColumn<WriteCall>("write");
+    QTest::addColumn<QByteArray>("verb");
+    QTest::addColumn<QString>("path");        // as the stand-in matches it
+    QTest::addColumn<QString>("lookUpPath");  // the GET that finds out; empty: none
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<Fate>("fate");
+    QTest::addColumn<WriteOutcome>("outcome");
+    QTest::addColumn<QString>("told");
+
+    struct Write {
+        const char* name;
+        WriteCall write;
+        QByteArray verb;
+        QString path;
+        QString lookUpPath;
+        QString where;
+    };
+    // Paths as the stand-in matches them (its records' ids hold a "/").
+    const QString booking = u"/api/bookings/{id}"_s;
+    const QString room = u"/api/rooms/{id}"_s;
+    const QString ticket = u"/api/tickets/{id}"_s;
+    const QString signOffWhere = u"Look at the area's sign-off before trying again."_s;
+    const QList<Write> writes{
+        {"booking approve", [](ApiService& a) { return booking_writes::approve(a, kOddId); }, "POST", booking + u"/approve"_s,
+         booking, kBookingWhere},
+        {"booking request edit", [](ApiService& a) { return booking_writes::requestEdit(a, kOddId, u"Fix the name"_s); },
+         "POST", booking + u"/request-edit"_s, booking, kBookingWhere},
+        {"booking request new date", [](ApiService& a) { return booking_writes::requestReschedule(a, kOddId, std::nullopt); },
+         "POST", booking + u"/request-reschedule"_s, booking, kBookingWhere},
+        {"booking cancel", [](ApiService& a) { return booking_writes::cancel(a, kOddId, u"No longer needed"_s); }, "POST",
+         booking + u"/cancel"_s, booking, kBookingWhere},
+        {"booking move by its requester",
+         [](ApiService& a) { return booking_writes::userReschedule(a, kOddId, u"2031-03-17"_s, u"09:00"_s, u"EIGHT_HOURS"_s); },
+         "POST", booking + u"/user-reschedule"_s, booking, kBookingWhere},
+        {"room booking create",
+         [](ApiService& a) {
+             const QJsonObject body{{u"room"_s, u"AGILE_SPACE"_s}, {u"date"_s, u"2031-03-12"_s}, {u"startTime"_s, u"14:00"_s},
+                                    {u"endTime"_s, u"15:00"_s},    {u"purpose"_s, u"Demo"_s},       {u"attendees"_s, 3}};
+             return room_writes::create(a, body);
+         },
+         "POST", u"/api/rooms"_s, u"/api/rooms"_s, u"Look at the room's bookings for that day before booking again."_s},
+        {"room booking approve", [](ApiService& a) { return room_writes::approve(a, kRoomId); }, "POST", room + u"/approve"_s,
+         room, kBookingWhere},
+        {"room booking request edit", [](ApiService& a) { return room_writes::requestEdit(a, kRoomId, u"Purpose?"_s); }, "POST",
+         room + u"/request-edit"_s, room, kBookingWhere},
+        {"room booking request new time", [](ApiService& a) { return room_writes::requestReschedule(a, kRoomId, QString()); },
+         "POST", room + u"/request-reschedule"_s, room, kBookingWhere},
+        {"room booking move",
+         [](ApiService& a) { return room_writes::reschedule(a, kRoomId, u"2031-03-13"_s, u"16:00"_s, u"17:30"_s); }, "POST",
+         room + u"/reschedule"_s, room, kBookingWhere},
+        {"room booking edit", [](ApiService& a) { return room_writes::edit(a, kRoomId, u"Planning"_s, 6); }, "PATCH", room, room,
+         kBookingWhere},
+        {"room booking cancel", [](ApiService& a) { return room_writes::cancel(a, kRoomId, u"Moved online"_s); }, "POST",
+         room + u"/cancel"_s, room, kBookingWhere},
+        {"ticket status", [](ApiService& a) { return support_writes::setStatus(a, kTicketId, TicketStatus::IN_PROGRESS); },
+         "PATCH", ticket, ticket, u"Look at the ticket's status before changing it again."_s},
+        {"area sign-off",
+         [](ApiService& a) {
+             return approval_writes::saveAreaApproval(a, kOddId, u"MARKETING"_s, QJsonObject{{u"brief"_s, true}}, QJsonObject(),
+                                                      u"All set"_s, u"READY"_s);
+         },
+         "PUT", u"/api/areas/{id}/MARKETING"_s, u"/api/areas/{id}"_s, signOffWhere},
+        {"area checklist saved",
+         [](ApiService& a) {
+             return approval_writes::saveAreaApproval(a, kOddId, u"TECH_DESIGN"_s, QJsonObject{{u"wifi"_s, true}}, QJsonObject(),
+                                                      u"Half done"_s, std::nullopt);
+         },
+         "PUT", u"/api/areas/{id}/TECH_DESIGN"_s, u"/api/areas/{id}"_s, signOffWhere},
+        {"area sign-off withdrawn",
+         [](ApiService& a) {
+             return approval_writes::saveAreaApproval(a, kOddId, u"BUSINESS"_s, QJsonObject(), QJsonObject(), QString(),
+                                                      u"PENDING"_s);
+         },
+         "PUT", u"/api/areas/{id}/BUSINESS"_s, u"/api/areas/{id}"_s, signOffWhere},
+        {"budget item decided",
+         [](ApiService& a) {
+             const std::function<QCoro::Task<QJsonObject>()> write = [&a] {
+                 return approvals_api::decideBudgetItem(a, kOddId, kOddId, true);
+             };
+             return approval_writes::budgetWrite(write);
+         },
+         "PATCH", u"/api/budget/{id}/{item}/decide"_s, QString(),
+         u"Look at the budget before trying again."_s},
+        {"agenda block deleted",
+         [](ApiService& a) {
+             const std::function<QCoro::Task<QJsonObject>()> write = [&a] {
+                 return booking_outputs_api::deleteAgendaBlock(a, kOddId, kOddId);
+             };
+             return agenda_writes::send(write);
+         },
+         "DELETE", u"/api/agenda/{id}/{block}"_s, QString(), u"Look at the agenda before trying again."_s},
+    };
+
+    const QList<std::pair<const char*, Fate>> fates{{"dropped after doing", Fate::droppedAfterDoing},
+                                                    {"late after doing", Fate::lateAfterDoing},
+                                                    {"frozen server", Fate::frozen},
+                                                    {"dropped before doing", Fate::droppedBeforeDoing}};
+    for (const Write& w : writes) {
+        for (const auto& [fateName, fate] : fates) {
+            // With a look-up: what it finds; without one, or when it cannot be asked: unsure.
+            WriteOutcome outcome = WriteOutcome::unsure;
+            QString told = kMaySaved + w.where;
+            if (!w.lookUpPath.isEmpty() && fate != Fate::frozen) {
+                const bool done = fate != Fate::droppedBeforeDoing;
+                outcome = done ? WriteOutcome::done : WriteOutcome::failed;
+                told = done ? QString() : kNotSaved;
+            }
+            QTest::addRow("%s, %s", w.name, fateName)
+                << w.write << w.verb << w.path << w.lookUpPath << w.where << fate << outcome << told;
+        }
+    }
+}
+
+void TstWriteOutcomes::lostAnswers()
+{
+    QFETCH(WriteCall, write);
+    QFETCH(QByteArray, verb);
+    QFETCH(QString, path);
+    QFETCH(QString, lookUpPath);
+    QFETCH(Fate, fate);
+    QFETCH(WriteOutcome, outcome);
+    QFETCH(QString, told);
+
+    standin::Override hook;
+    switch (fate) {
+    case Fate::droppedAfterDoing: hook.cutAfterBytes = 0; break;
+    case Fate::lateAfterDoing: hook.hold = true; break;
+    case Fate::frozen:
+        hook.hold = true;
+        hook.handleOnRelease = true;
+        break;
+    case Fate::droppedBeforeDoing: hook.dropConnection = true; break;
+    }
+    f->backend().setOverride(verb, path, hook);
+    // A frozen server cannot be asked either.
+    if (fate == Fate::frozen && !lookUpPath.isEmpty())
+        f->backend().setOverride("GET", lookUpPath, standin::Override{.dropConnection = true});
+
+    const WriteResult result = QCoro::waitFor(write(f->api()));
+    QCOMPARE(result.outcome, outcome);
+    QCOMPARE(result.message, told);
+    if (result.failed() || result.unsure()) QVERIFY(result.failure);
+
+    // The frozen server wakes and takes up what it was sent: still the one write.
+    f->backend().releaseHeld();
+    QCOMPARE(f->backend().countRequests(verb, path.section(u'{', 0, 0)), 1);
+}
+
+// A write whose answer comes is settled by it alone: no look-up goes out.
+void TstWriteOutcomes::answeredWritesAreUntouched()
+{
+    const WriteResult done = QCoro::waitFor(booking_writes::approve(f->api(), kOddId));
+    QVERIFY(done.answered());
+    QCOMPARE(done.reply.value(u"booking"_s).toObject().value(u"status"_s).toString(), u"APPROVED"_s);
+    // Refused: failed with the server's own sentence, and nothing is looked up.
+    const WriteResult refused = QCoro::waitFor(booking_writes::approve(f->api(), kOddId));
+    QVERIFY(refused.failed());
+    QVERIFY(!refused.message.contains(u"may have been saved"_s));
+    QCOMPARE(f->backend().countRequests("GET", u"/api/bookings/"_s), 0);
+}
+
+// A write's time-out, wherever its failure is shown as it is, never invites sending it again.
+void TstWriteOutcomes::aWriteTimeOutSaysItMayHaveBeenSaved()
+{
+    f->backend().setOverride("POST", u"/api/bookings/{id}/approve"_s, standin::Override{.hold = true});
+    const Outcome outcome = f->run([](ApiService& a) { return approvals_api::approveBooking(a, kOddId); });
+    QVERIFY(outcome.failed);
+    QCOMPARE(errorMessage(outcome.error),
+             u"The server took too long to answer. Your change may have been saved: check before trying again."_s);
+    f->backend().releaseHeld();
+    // A read that takes too long may simply be asked again.
+    QCOMPARE(errorMessage(TimeoutException(30)), u"The server took too long to answer. Try again."_s);
+}
+
+QTEST_GUILESS_MAIN(TstWriteOutcomes)
+#include "tst_write_outcomes.moc"
