@@ -188,8 +188,8 @@ void TstInvitesScreens::invitationsRefusedToOtherRoles()
 }
 
 // The backend creates the invitation and the connection closes before its answer: one invitation
-// is created, the person reads that it may not have been saved, and the list loads again and
-// shows it.
+// is created, the person reads that it may have been saved and where to look, and the list loads
+// again and shows it.
 void TstInvitesScreens::createWhoseAnswerIsLostIsSentOnce()
 {
     RealtimeFixture f;
@@ -210,8 +210,8 @@ void TstInvitesScreens::createWhoseAnswerIsLostIsSentOnce()
         for (ToastCard* card : app.window.findChildren<ToastCard*>()) out << card->message();
         return out;
     };
-    QTRY_VERIFY(toasts().contains(u"The connection dropped before the server answered. Your change may not have been saved: "
-                                  u"check before trying again."_s));
+    QTRY_VERIFY(toasts().contains(u"The server's answer did not arrive, so this may have been saved. "
+                                  u"Look at the invitations list before sending another."_s));
     QTRY_VERIFY(f.backend->countRequests("GET", u"/api/invitations"_s) > listLoads);
     QTRY_COMPARE(screen->invitations().size(), 1);
     QCOMPARE(f.backend->countRequests("POST", u"/api/invitations"_s), 1);

@@ -16,7 +16,13 @@ QCoro::Task<QJsonObject> login(ApiService& api, QString email, QString password)
 {
     JsonBody body;
     body.insert(u"email"_s, email).insert(u"password"_s, password);
-    return api.post(u"/api/auth/login"_s, std::move(body));
+    try {
+        co_return co_await api.post(u"/api/auth/login"_s, std::move(body));
+    } catch (const TimeoutException&) {
+        // A sign-in makes nothing a person would find twice: one that took too long is simply
+        // tried again, so it is told as a read's time-out.
+        throw TimeoutException(ApiService::kRequestTimeoutSeconds);
+    }
 }
 
 QCoro::Task<QJsonObject> logout(ApiService& api) { return api.post(u"/api/auth/logout"_s, JsonBody()); }
