@@ -6087,5 +6087,13 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>فُتحت النافذة على صفحتها الأولى: يقبل ‎--open‎ عنوانًا لهذا البرنامج يبدأ بـ &quot;/&quot;، مثل ‎/kiosk‎</translation>
     </message>
+    <message>
+        <source>No microphone</source>
+        <translation>لا يوجد ميكروفون</translation>
+    </message>
+    <message>
+        <source>Finishing the voice message…</source>
+        <translation>جارٍ إنهاء الرسالة الصوتية…</translation>
+    </message>
 </context>
 </TS>

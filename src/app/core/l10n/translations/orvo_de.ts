@@ -6087,5 +6087,13 @@ für moderne Teams</translation>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>Das Fenster wurde auf seiner ersten Seite geöffnet: --open nimmt eine Adresse dieses Programms, die mit „/“ beginnt, z. B. /kiosk</translation>
     </message>
+    <message>
+        <source>No microphone</source>
+        <translation>Kein Mikrofon</translation>
+    </message>
+    <message>
+        <source>Finishing the voice message…</source>
+        <translation>Sprachnachricht wird abgeschlossen…</translation>
+    </message>
 </context>
 </TS>

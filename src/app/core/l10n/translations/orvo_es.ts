@@ -6087,5 +6087,13 @@ para equipos modernos</translation>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>La ventana se abrió en su primera página: --open admite una dirección de este programa que empiece por &quot;/&quot;, por ejemplo /kiosk</translation>
     </message>
+    <message>
+        <source>No microphone</source>
+        <translation>Sin micrófono</translation>
+    </message>
+    <message>
+        <source>Finishing the voice message…</source>
+        <translation>Terminando el mensaje de voz…</translation>
+    </message>
 </context>
 </TS>

@@ -6087,5 +6087,13 @@ pour les équipes modernes</translation>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>La fenêtre s’est ouverte sur sa première page : --open accepte une adresse de ce programme commençant par « / », par exemple /kiosk</translation>
     </message>
+    <message>
+        <source>No microphone</source>
+        <translation>Aucun micro</translation>
+    </message>
+    <message>
+        <source>Finishing the voice message…</source>
+        <translation>Finalisation du message vocal…</translation>
+    </message>
 </context>
 </TS>

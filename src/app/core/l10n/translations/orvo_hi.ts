@@ -6087,5 +6087,13 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>विंडो अपने पहले पेज पर खुली: --open इस प्रोग्राम का &quot;/&quot; से शुरू होने वाला पता लेता है, जैसे /kiosk</translation>
     </message>
+    <message>
+        <source>No microphone</source>
+        <translation>कोई माइक्रोफ़ोन नहीं</translation>
+    </message>
+    <message>
+        <source>Finishing the voice message…</source>
+        <translation>वॉइस संदेश पूरा हो रहा है…</translation>
+    </message>
 </context>
 </TS>

@@ -6087,5 +6087,13 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>ウィンドウは最初のページで開きました: --open には「/」で始まるこのプログラムのアドレスを指定します (例: /kiosk)</translation>
     </message>
+    <message>
+        <source>No microphone</source>
+        <translation>マイクがありません</translation>
+    </message>
+    <message>
+        <source>Finishing the voice message…</source>
+        <translation>ボイスメッセージを仕上げています…</translation>
+    </message>
 </context>
 </TS>

@@ -6087,5 +6087,13 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>창이 첫 페이지에서 열렸습니다: --open은 &quot;/&quot;로 시작하는 이 프로그램의 주소만 받습니다(예: /kiosk)</translation>
     </message>
+    <message>
+        <source>No microphone</source>
+        <translation>마이크 없음</translation>
+    </message>
+    <message>
+        <source>Finishing the voice message…</source>
+        <translation>음성 메시지 마무리 중…</translation>
+    </message>
 </context>
 </TS>

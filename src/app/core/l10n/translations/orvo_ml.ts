@@ -6087,5 +6087,13 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>ജാലകം അതിന്റെ ആദ്യ പേജിൽ തുറന്നു: --open &quot;/&quot; ൽ തുടങ്ങുന്ന ഈ പ്രോഗ്രാമിന്റെ വിലാസം സ്വീകരിക്കും, ഉദാ. /kiosk</translation>
     </message>
+    <message>
+        <source>No microphone</source>
+        <translation>മൈക്രോഫോൺ ഇല്ല</translation>
+    </message>
+    <message>
+        <source>Finishing the voice message…</source>
+        <translation>വോയ്സ് സന്ദേശം പൂർത്തിയാക്കുന്നു…</translation>
+    </message>
 </context>
 </TS>

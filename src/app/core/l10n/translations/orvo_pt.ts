@@ -6087,5 +6087,13 @@ para equipes modernas</translation>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>A janela abriu na primeira página: --open aceita um endereço deste programa que comece com &quot;/&quot;, por exemplo /kiosk</translation>
     </message>
+    <message>
+        <source>No microphone</source>
+        <translation>Sem microfone</translation>
+    </message>
+    <message>
+        <source>Finishing the voice message…</source>
+        <translation>A concluir a mensagem de voz…</translation>
+    </message>
 </context>
 </TS>

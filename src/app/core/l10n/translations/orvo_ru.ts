@@ -6087,5 +6087,13 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>Окно открылось на первой странице: --open принимает адрес этой программы, начинающийся с «/», например /kiosk</translation>
     </message>
+    <message>
+        <source>No microphone</source>
+        <translation>Нет микрофона</translation>
+    </message>
+    <message>
+        <source>Finishing the voice message…</source>
+        <translation>Голосовое сообщение завершается…</translation>
+    </message>
 </context>
 </TS>

@@ -6087,5 +6087,13 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>சாளரம் அதன் முதல் பக்கத்தில் திறந்தது: --open &quot;/&quot; இல் தொடங்கும் இந்த நிரலின் முகவரியை ஏற்கும், எ.கா. /kiosk</translation>
     </message>
+    <message>
+        <source>No microphone</source>
+        <translation>மைக்ரோஃபோன் இல்லை</translation>
+    </message>
+    <message>
+        <source>Finishing the voice message…</source>
+        <translation>குரல் செய்தி முடிக்கப்படுகிறது…</translation>
+    </message>
 </context>
 </TS>

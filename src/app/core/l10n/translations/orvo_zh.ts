@@ -6087,5 +6087,13 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>窗口已在首页打开：--open 接受以“/”开头的本程序地址，例如 /kiosk</translation>
     </message>
+    <message>
+        <source>No microphone</source>
+        <translation>没有麦克风</translation>
+    </message>
+    <message>
+        <source>Finishing the voice message…</source>
+        <translation>正在完成语音消息…</translation>
+    </message>
 </context>
 </TS>
