@@ -37,16 +37,21 @@ namespace orvo::host {
 
 namespace {
 
+// The media module's libraries (Qt Multimedia, Pdf, PrintSupport), mapped and initialised on a
+// worker thread: a page that looks a media plug-in up as it opens keeps drawing meanwhile.
+QCoro::Task<void> loadMediaModule() { co_await platform::loadModuleOffThread(QString::fromLatin1(MediaPlugins::kModule)); }
+
 // Registers the plug-in `Interface` in its place of the order, made by the media module when it is
 // first looked up.
 template <typename Interface>
 void addFromMediaModule(platform::PluginRegistry& registry)
 {
     const QString name = QString::fromLatin1(Interface::kName);
-    registry.addDeferred(name, [name]() -> std::shared_ptr<platform::Plugin> {
+    const auto make = [name]() -> std::shared_ptr<platform::Plugin> {
         auto* plugins = platform::module<MediaPlugins>(QString::fromLatin1(MediaPlugins::kModule));
         return plugins ? plugins->make(name) : nullptr;
-    });
+    };
+    registry.addDeferred(name, make, &loadMediaModule);
 }
 
 }  // namespace

@@ -58,15 +58,18 @@ void PluginRegistry::add(std::shared_ptr<Plugin> plugin)
     const QString key = plugin->name();
     if (!order_.contains(key)) order_.append(key);
     deferred_.remove(key);
+    loaders_.remove(key);
     plugins_.insert(key, std::move(plugin));
 }
 
-void PluginRegistry::addDeferred(const QString& name, Maker make)
+void PluginRegistry::addDeferred(const QString& name, Maker make, Loader load)
 {
     if (!make) return;
     if (!order_.contains(name)) order_.append(name);
     plugins_.remove(name);
     deferred_.insert(name, std::move(make));
+    if (load) loaders_.insert(name, std::move(load));
+    else loaders_.remove(name);
 }
 
 Plugin* PluginRegistry::find(const QString& name) const
@@ -82,10 +85,21 @@ Plugin* PluginRegistry::find(const QString& name) const
     return plugins_.insert(name, std::move(made))->get();
 }
 
+QCoro::Task<Plugin*> PluginRegistry::findOffThread(QString name)
+{
+    // The registry lives for the whole run. What the loader loaded stays loaded, so the maker,
+    // run by find(), finds it so; a name registered again meanwhile is made as registered now.
+    if (!plugins_.contains(name) && deferred_.contains(name)) {
+        if (const Loader load = loaders_.value(name)) co_await load();
+    }
+    co_return find(name);
+}
+
 void PluginRegistry::clear()
 {
     plugins_.clear();
     deferred_.clear();
+    loaders_.clear();
     order_.clear();
 }
 

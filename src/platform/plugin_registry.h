@@ -2,6 +2,7 @@
 
 #include "plugin.h"
 
+#include <QCoro/QCoroTask>
 #include <QHash>
 #include <QStringList>
 #include <functional>
@@ -23,9 +24,17 @@ public:
     // Registers `name` in its place of the order, made by `make` the first time it is looked up
     // (for an implementation that lives in a module loaded on first use). A `make` that gives
     // nothing leaves the name without a plug-in, and the failure is reported once.
+    // `load`, when given, does the slow part of the making (loading the module) where it does not
+    // hold the window's thread, so that `make` only makes the plug-in; findOffThread() runs it.
     using Maker = std::function<std::shared_ptr<Plugin>()>;
-    void addDeferred(const QString& name, Maker make);
+    using Loader = std::function<QCoro::Task<void>()>;
+    void addDeferred(const QString& name, Maker make, Loader load = {});
+    // The plug-in `name`; a deferred one is made here, its module loaded on the calling thread.
     Plugin* find(const QString& name) const;
+    // The same for a caller whose window must keep drawing (a page that opens): a deferred
+    // plug-in's module is loaded off the window's thread first. A plug-in made already, or one
+    // registered without a loader, is answered without waiting.
+    QCoro::Task<Plugin*> findOffThread(QString name);
     QStringList registrationOrder() const { return order_; }
     void clear();
 
@@ -41,11 +50,18 @@ private:
     // Looked-up deferred plug-ins are made on demand, hence mutable.
     mutable QHash<QString, std::shared_ptr<Plugin>> plugins_;
     mutable QHash<QString, Maker> deferred_;
+    QHash<QString, Loader> loaders_;
     QStringList order_;
     ErrorHook errorHook_;
 };
 
 template <typename T>
 T* plugin() { return PluginRegistry::instance().get<T>(); }
+
+template <typename T>
+QCoro::Task<T*> pluginOffThread()
+{
+    co_return qobject_cast<T*>(co_await PluginRegistry::instance().findOffThread(QString::fromLatin1(T::kName)));
+}
 
 }  // namespace orvo::platform

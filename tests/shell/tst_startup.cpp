@@ -1,6 +1,7 @@
 // Start-up: plug-in registration by the host, the window, the intro decision, the waiting screen
 // and the error hooks. Runs under the program's own application object.
 #include "app_main.h"
+#include "await.h"
 #include "application.h"
 #include "core/bundled_fonts.h"
 #include "core/fire_and_forget.h"
@@ -42,6 +43,8 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QProcess>
+#include <QPromise>
+#include <QCoro/QCoroFuture>
 #include <QTextLayout>
 #include <QScopeGuard>
 #include <QTemporaryFile>
@@ -105,6 +108,15 @@ public:
     QCoro::Task<std::optional<QString>> open(QString) override { co_return std::nullopt; }
 };
 
+// Looks `name` up off the window's thread; `found` holds the answer once it came.
+QCoro::Task<void> lookUpOffThread(QString name, std::optional<platform::Plugin*>* found)
+{
+    platform::Plugin* plugin = co_await platform::PluginRegistry::instance().findOffThread(name);
+    *found = plugin;
+}
+
+QCoro::Task<void> waitFor(QFuture<void> done) { co_await done; }
+
 }  // namespace
 
 class TestStartUp : public QObject {
@@ -158,6 +170,7 @@ private slots:
         host::registerPlugins(&window);
         for (const char* library : {"libQt6Multimedia", "libQt6Pdf", "libQt6PrintSupport", "orvo_host_media", "libqrencode", "libgif"})
             QVERIFY2(!mapped(library), library);
+        QVERIFY(test::await(registry.findOffThread(QString::fromLatin1(platform::AudioRecording::kName))));
         QVERIFY(registry.get<platform::AudioRecording>());
         QVERIFY(mapped("libQt6Multimedia"));
         QCOMPARE(registry.registrationOrder().size(), 26);
@@ -200,6 +213,45 @@ private slots:
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors.first().startsWith(QStringLiteral("device_info: ")), qPrintable(errors.first()));
         QCOMPARE(registry.registrationOrder(), QStringList({name, QStringLiteral("device_info")}));
+    }
+
+    // A deferred plug-in registered with a loader (its module's libraries, loaded off the window's
+    // thread) is made once the loader is done, and once; asked for again, or registered without a
+    // loader, it is answered at once.
+    void deferredPluginsLoadBeforeTheyAreMade()
+    {
+        auto& registry = platform::PluginRegistry::instance();
+        registry.clear();
+        const auto restore = qScopeGuard([&registry] { registry.clear(); });
+        int made = 0;
+        QPromise<void> loading;
+        loading.start();
+        const QString name = QString::fromLatin1(platform::OpenFile::kName);
+        const platform::PluginRegistry::Maker make = [&made] {
+            ++made;
+            return std::make_shared<DeferredOpenFile>();
+        };
+        const platform::PluginRegistry::Loader load = [&loading] { return waitFor(loading.future()); };
+        registry.addDeferred(name, make, load);
+        std::optional<platform::Plugin*> found;
+        fireAndForget(lookUpOffThread(name, &found), QStringLiteral("lookup"));
+        QCoreApplication::processEvents();
+        QVERIFY(!found);
+        QCOMPARE(made, 0);
+        loading.finish();
+        QTRY_VERIFY(found);
+        QCOMPARE(made, 1);
+        QVERIFY(*found && *found == registry.find(name));
+        std::optional<platform::Plugin*> again;
+        fireAndForget(lookUpOffThread(name, &again), QStringLiteral("lookup"));
+        QCOMPARE(again, found);
+        QCOMPARE(made, 1);
+        // Without a loader the maker runs at once, as find() runs it.
+        registry.addDeferred(name, make);
+        std::optional<platform::Plugin*> direct;
+        fireAndForget(lookUpOffThread(name, &direct), QStringLiteral("lookup"));
+        QVERIFY(direct && *direct);
+        QCOMPARE(made, 2);
     }
 
     // A window asked larger than the display takes the display's free area and stands inside it;

@@ -4,6 +4,7 @@
 #include "session/user_draft.h"
 #include "ui/draft_notice.h"
 #include "chat_fixtures.h"
+#include "held_recorder.h"
 #include "shell_fixture.h"
 #include "signed_in_app.h"
 
@@ -154,10 +155,15 @@ class TestTicketChatWidget : public QObject {
     std::unique_ptr<SignedInApp> app;
     QString ticketId;
 
-    TicketChatWidget* openChat(const QStringList& roles, bool statusMenu = false)
+    // The recorder's plug-in as the host registers it, for the tests that register it (openChat's
+    // `recorder`): its module loads when the test says so.
+    std::unique_ptr<HeldRecorderModule> recorderModule;
+
+    TicketChatWidget* openChat(const QStringList& roles, bool statusMenu = false, bool recorder = false)
     {
         f = std::make_unique<RealtimeFixture>();
         app = std::make_unique<SignedInApp>(*f, roles);
+        if (recorder) recorderModule = std::make_unique<HeldRecorderModule>();
         const QJsonObject created = await(ApiService::instance().post(
             QStringLiteral("/api/tickets"), JsonBody{{QStringLiteral("title"), QStringLiteral("Projector in room B")},
                                                      {QStringLiteral("description"), QStringLiteral("No signal on HDMI")}}));
@@ -193,6 +199,7 @@ private slots:
         for (PanelRoute* r : PanelRoute::routesOf(&app->window)) r->close();
         app.reset();
         f.reset();
+        recorderModule.reset();
     }
 
     void typesSendsAndSeesTheEcho()
@@ -1081,6 +1088,86 @@ private slots:
         QCOMPARE(button->pillText(), QStringLiteral("00:00"));
         button->setRecording(true, 7, true);
         QCOMPARE(button->pillText(), QStringLiteral("00:07"));
+    }
+
+    // The chat opens, shows its conversation and takes keys while the recorder is still far from
+    // ready: its module not loaded yet (loaded off the window's thread, never on it), or loaded
+    // with a sound system that never answers. The microphone button says it is getting ready; held
+    // meanwhile, its pill says so and nothing is recorded.
+    void chatOpensWhileTheMicrophoneGetsReady_data()
+    {
+        QTest::addColumn<bool>("moduleLoads");
+        QTest::newRow("module never loads") << false;
+        QTest::newRow("recorder never ready") << true;
+    }
+    void chatOpensWhileTheMicrophoneGetsReady()
+    {
+        QFETCH(bool, moduleLoads);
+        TicketChatWidget* chat = openChat({u"USER"_s}, false, true);
+        QVERIFY(chat);
+        if (moduleLoads) {
+            recorderModule->load();
+            QTRY_COMPARE(recorderModule->recorder().prepared, 1);
+        }
+        QVERIFY(!recorderModule->madeBeforeLoaded());
+        QVERIFY(QTest::qWaitForWindowExposed(&app->window));
+        QApplication::setActiveWindow(&app->window);
+        QVERIFY(chat->conversationView()->isVisible());
+        QVERIFY(chat->conversationView()->model()->rowCount() > 0);
+        chat->composer()->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(chat->composer()->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), u"hello"_s);
+        QCOMPARE(chat->composer()->toPlainText(), u"hello"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        auto* button = chat->findChild<AudioRecordingButton*>(u"recordButton"_s);
+        QTRY_VERIFY(button->isVisible());
+        QCOMPARE(button->toolTip(), u"Microphone getting ready…"_s);
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(24, 24));
+        QTRY_VERIFY(button->showsPill());
+        QCOMPARE(button->pillText(), u"Microphone getting ready…"_s);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(24, 24));
+        QVERIFY(!button->showsPill());
+        QVERIFY(!chat->conversation()->isRecording());
+        QVERIFY(recorderModule->recorder().started.isEmpty());
+        QVERIFY(!recorderModule->madeBeforeLoaded());
+    }
+
+    // Held while the microphone gets ready, the button records once it is ready. Let go, the
+    // pill's clock stops at once and the pill says that the note is being finished, until the
+    // recorder hands it over.
+    void heldButtonRecordsOnceReadyAndSaysWhenItFinishes()
+    {
+        TicketChatWidget* chat = openChat({u"USER"_s}, false, true);
+        QVERIFY(chat);
+        recorderModule->load();
+        HeldRecorder& recorder = recorderModule->recorder();
+        QTRY_COMPARE(recorder.prepared, 1);
+        auto* button = chat->findChild<AudioRecordingButton*>(u"recordButton"_s);
+        QVERIFY(QTest::qWaitForWindowExposed(&app->window));
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(24, 24));
+        QTRY_VERIFY(button->showsPill());
+        QVERIFY(recorder.started.isEmpty());
+        recorder.setReadiness(platform::AudioRecording::Readiness::Ready);
+        QTRY_COMPARE(recorder.started.size(), 1);
+        QTRY_VERIFY(chat->conversation()->isRecording());
+        QTRY_COMPARE(button->toolTip(), u"Voice message"_s);
+        f->clock.advance(3000);
+        QTRY_COMPARE(button->pillText(), u"00:03"_s);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(24, 24));
+        QTRY_VERIFY(recorder.isStopping());
+        QTRY_COMPARE(button->pillText(), u"00:03\nFinishing the voice message…"_s);
+        QVERIFY(button->showsPill());
+        f->clock.advance(5000);
+        QCoreApplication::processEvents();
+        QCOMPARE(button->pillText(), u"00:03\nFinishing the voice message…"_s);
+        // Nothing new starts while the note is finished.
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(24, 24));
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(24, 24));
+        recorder.finishStop();
+        QTRY_VERIFY(!button->showsPill());
+        QVERIFY(!chat->conversation()->isFinishingVoice());
+        QCOMPARE(recorder.started.size(), 1);
     }
 
     // Recording a voice note: the pill stays inside the composer and sliding towards it cancels,

@@ -2,6 +2,7 @@
 // people talking through the stand-in backend.
 #include "chat_fixtures.h"
 #include "fake_preferences.h"
+#include "held_recorder.h"
 #include "realtime_fixture.h"
 
 #include "core/api_service.h"
@@ -901,6 +902,52 @@ private slots:
             QVERIFY(chat->isRecording());
             chat->cancelRecording();
         }
+    }
+
+    // What the microphone button offers follows the recorder: getting ready until it says it is
+    // ready, then ready or without a microphone. Only a ready one records; otherwise a press starts
+    // nothing and tells the other side nothing.
+    void microphoneFollowsTheRecorder_data()
+    {
+        using R = platform::AudioRecording::Readiness;
+        QTest::addColumn<int>("readiness");  // -1: no recorder at all
+        QTest::addColumn<int>("microphone");
+        QTest::addColumn<bool>("records");
+        QTest::newRow("getting ready") << int(R::Preparing) << int(Microphone::gettingReady) << false;
+        QTest::newRow("ready") << int(R::Ready) << int(Microphone::ready) << true;
+        QTest::newRow("no microphone") << int(R::NoMicrophone) << int(Microphone::none) << false;
+        QTest::newRow("no recorder") << -1 << int(Microphone::none) << false;
+    }
+    void microphoneFollowsTheRecorder()
+    {
+        using R = platform::AudioRecording::Readiness;
+        QFETCH(int, readiness);
+        QFETCH(int, microphone);
+        QFETCH(bool, records);
+        QTemporaryDir base;
+        voice_note_folder::setBaseForTesting(base.path());
+        auto recorder = std::make_shared<HeldRecorder>();
+        if (readiness >= 0) {
+            recorder->setReadiness(R(readiness));
+            platform::PluginRegistry::instance().add(recorder);
+        }
+        open(ticketWith(0));
+        QCOMPARE(int(chat->microphone()), microphone);
+        QCOMPARE(recorder->prepared, readiness >= 0 ? 1 : 0);
+        channel->sent.clear();
+        await(chat->startRecording());
+        QCOMPARE(chat->isRecording(), records);
+        QCOMPARE(recorder->started.size(), records ? 1 : 0);
+        QCOMPARE(channel->indicators(QStringLiteral("recording")), records ? QList<bool>{true} : QList<bool>{});
+        if (R(readiness) != R::Preparing) return;
+        // It gets ready later: the conversation says so, and a press records.
+        QSignalSpy changed(chat.get(), &TicketConversation::changed);
+        recorder->setReadiness(R::Ready);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(chat->microphone(), Microphone::ready);
+        await(chat->startRecording());
+        QVERIFY(chat->isRecording());
+        QCOMPARE(recorder->started.size(), 1);
     }
 
     // Failed entries of a ticket that was resolved meanwhile are not sent again (a message would

@@ -187,9 +187,23 @@ void TicketConversation::start()
     }
     restoreDraft();
     offerKeptVoiceNotes();
-    // The recorder is made ready now, so that the first note captures from its first moment.
-    if (auto* recorder = platform::plugin<platform::AudioRecording>()) {
-        recorder->prepare();
+    fireAndForget(attachRecorder(), u"[TicketChat] recorder"_s);
+}
+
+QCoro::Task<void> TicketConversation::attachRecorder()
+{
+    // The recorder is made ready now, so that the first note captures from its first moment. Its
+    // plug-in lives in the media module, whose libraries load off the window's thread: the chat
+    // opens and takes keys meanwhile, and the microphone button says it is getting ready.
+    QPointer<TicketConversation> self(this);
+    platform::AudioRecording* recorder = co_await platform::pluginOffThread<platform::AudioRecording>();
+    if (!self || closed_) co_return;
+    recorderSought_ = true;
+    recorder_ = recorder;
+    if (recorder) {
+        connect(recorder, &platform::AudioRecording::readinessChanged, this, [this] {
+            if (!closed_) emit changed();
+        });
         connect(recorder, &platform::AudioRecording::captureStarted, this, [this] {
             // The clock runs from when sound is being captured.
             if (!recording_ || capturing_ || closed_) return;
@@ -198,7 +212,21 @@ void TicketConversation::start()
             recordingTimer_->start(timing_.recordingTickMs, true);
             emit changed();
         });
+        recorder->prepare();
     }
+    emit changed();
+}
+
+Microphone TicketConversation::microphone() const
+{
+    if (!recorderSought_) return Microphone::gettingReady;
+    if (!recorder_) return Microphone::none;
+    switch (recorder_->readiness()) {
+    case platform::AudioRecording::Readiness::Preparing: return Microphone::gettingReady;
+    case platform::AudioRecording::Readiness::Ready: return Microphone::ready;
+    case platform::AudioRecording::Readiness::NoMicrophone: return Microphone::none;
+    }
+    return Microphone::none;
 }
 
 // ---- what was not sent ---------------------------------------------------------------------------
@@ -338,8 +366,7 @@ void TicketConversation::close()
     if (recording_) {
         recording_ = false;
         // Nothing is sent: the recording is finished and deleted.
-        if (auto* recorder = platform::plugin<platform::AudioRecording>())
-            fireAndForget(recorder->discard(), u"[TicketChat] recording"_s);
+        if (recorder_) fireAndForget(recorder_->discard(), u"[TicketChat] recording"_s);
     }
     sendTyping(false);
     sendRecording(false);
@@ -990,8 +1017,10 @@ void TicketConversation::setRecordingFlags(bool on)
 
 QCoro::Task<void> TicketConversation::startRecording()
 {
-    auto* recorder = platform::plugin<platform::AudioRecording>();
-    if (!recorder || recording_ || closed_ || isFinished()) co_return;
+    // Until the recorder is ready (or without a microphone) a press records nothing; the button
+    // says why.
+    QPointer<platform::AudioRecording> recorder = recorder_;
+    if (!recorder || microphone() != Microphone::ready || recording_ || finishingVoice_ || closed_ || isFinished()) co_return;
     QPointer<TicketConversation> self(this);
     bool permitted = false;
     try {
@@ -999,7 +1028,7 @@ QCoro::Task<void> TicketConversation::startRecording()
     } catch (...) {
         permitted = false;
     }
-    if (!self || closed_ || !permitted || recording_) co_return;
+    if (!self || closed_ || !recorder || !permitted || recording_ || finishingVoice_) co_return;
     setRecordingFlags(true);
     sendRecording(true);
     const QString path = voice_note_folder::newRecordingPath(ticketId_);
@@ -1016,19 +1045,28 @@ QCoro::Task<void> TicketConversation::startRecording()
 
 QCoro::Task<void> TicketConversation::stopRecordingAndSend()
 {
-    auto* recorder = platform::plugin<platform::AudioRecording>();
+    platform::AudioRecording* recorder = recorder_;
     if (!recorder || !recording_) co_return;
     stopRecordingTimers();
     QPointer<TicketConversation> self(this);
     // What the person saw being captured, which the note must hold.
     const qint64 heldMs = capturing_ ? captureStartedAt_.msecsTo(ServiceClock::instance().now()) : 0;
+    // The clock stops at the release; the pill says that the note is being finished until the
+    // recorder hands it over.
     recording_ = false;
+    finishingVoice_ = true;
+    emit changed();
     const QString path = co_await recorder->stop();
     if (!self || closed_ || sessionEnded()) {
         // Closed meanwhile, or the session ended: nothing is sent, and the recording goes.
         voice_note_folder::remove(path);
+        if (self) {
+            finishingVoice_ = false;
+            if (!closed_) setRecordingFlags(false);
+        }
         co_return;
     }
+    finishingVoice_ = false;
     setRecordingFlags(false);
     sendRecording(false);
     // A note that holds no sound a player reads, or much less than was heard, is not sent: the
@@ -1137,8 +1175,7 @@ void TicketConversation::cancelRecording()
     stopRecordingTimers();
     setRecordingFlags(false);
     sendRecording(false);
-    if (auto* recorder = platform::plugin<platform::AudioRecording>())
-        fireAndForget(recorder->discard(), u"[TicketChat] recording"_s);
+    if (recorder_) fireAndForget(recorder_->discard(), u"[TicketChat] recording"_s);
 }
 
 }  // namespace orvo

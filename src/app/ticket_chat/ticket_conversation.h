@@ -3,6 +3,7 @@
 #include "core/form_draft.h"
 #include "session/user.h"
 #include "support/ticket.h"
+#include "ticket_chat/microphone.h"
 #include "ticket_chat/pending_entry.h"
 
 #include <QDateTime>
@@ -16,6 +17,10 @@
 #include <QCoro/QCoroTask>
 #include <memory>
 #include <optional>
+
+namespace orvo::platform {
+class AudioRecording;
+}
 
 namespace orvo {
 
@@ -94,6 +99,11 @@ public:
     bool isCapturing() const { return capturing_; }
     // Whole seconds since sound was first captured.
     int recordingSeconds() const { return recordingSeconds_; }
+    // A recording was let go and the recorder finishes its file; the clock stands still meanwhile.
+    bool isFinishingVoice() const { return finishingVoice_; }
+    // What the microphone button offers. The recorder is looked for, and made ready, off the
+    // window's thread once the conversation starts: until it answers, the microphone gets ready.
+    Microphone microphone() const;
     bool isUpdatingStatus() const { return updatingStatus_; }
     // RESOLVED or CLOSED; not finished before the ticket is loaded.
     bool isFinished() const;
@@ -201,6 +211,8 @@ private:
     void stopTypingTimers();
     void stopRecordingTimers();
     void setRecordingFlags(bool on);
+    // Finds the recorder (its module loaded off the window's thread) and makes it ready.
+    QCoro::Task<void> attachRecorder();
     QString messagesPath() const;
 
     QString ticketId_;
@@ -226,6 +238,10 @@ private:
     bool capturing_ = false;
     QDateTime captureStartedAt_;
     int recordingSeconds_ = 0;
+    bool finishingVoice_ = false;
+    // The recorder, once found; recorderSought_ once the search has ended, found or not.
+    QPointer<platform::AudioRecording> recorder_;
+    bool recorderSought_ = false;
     bool updatingStatus_ = false;
     bool closed_ = false;
     bool applyingFrame_ = false;

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QVariantAnimation>
+#include <utility>
 
 namespace orvo {
 
@@ -56,8 +57,9 @@ protected:
             x += 28;
         }
         if (!cancelling) {
-            QColor dot = chat_palette::recording();
-            dot.setAlphaF(0.5 + 0.5 * pulse_->currentValue().toDouble());
+            // Still (and grey) once let go: nothing is recorded any more.
+            QColor dot = button_->isFinishing() ? chat_palette::grey(0.5) : chat_palette::recording();
+            if (!button_->isFinishing()) dot.setAlphaF(0.5 + 0.5 * pulse_->currentValue().toDouble());
             p.setBrush(dot);
             p.drawEllipse(place(QRectF(x, (height() - 10) / 2.0, 10, 10)));
             x += 18;
@@ -69,13 +71,13 @@ protected:
         p.setPen(cancelling ? chat_palette::white() : chat_palette::pillText());
         const QString time = button_->pillText().section(u'\n', 0, 0);
         TextFit::draw(p, place(QRectF(x, 0, width() - x, height())), leading, time);
-        if (cancelling) {
+        if (const QString second = button_->pillText().section(u'\n', 1); !second.isEmpty()) {
             x += QFontMetrics(f).horizontalAdvance(time) + 8;
             f.setPixelSize(typePixels(TypeSize::label));
             f.setWeight(QFont::Normal);
             p.setFont(f);
-            p.setPen(chat_palette::white());
-            TextFit::draw(p, place(QRectF(x, 0, width() - x, height())), leading, orvo::tr(u"Release to cancel"_s));
+            p.setPen(cancelling ? chat_palette::white() : chat_palette::pillText());
+            TextFit::draw(p, place(QRectF(x, 0, width() - x, height())), leading, second);
         }
     }
 
@@ -95,12 +97,18 @@ AudioRecordingButton::AudioRecordingButton(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setProperty("focusRadius", 24.0);
     setAccessibleRole(this, QAccessible::Button);  // named by its tooltip
-    setToolTip(orvo::tr(u"Voice message"_s));
+    retranslate();
     startDelay_ = new QTimer(this);
     startDelay_->setSingleShot(true);
     startDelay_->setInterval(kStartDelayMs);
     connect(startDelay_, &QTimer::timeout, this, [this] {
         if (!pressed_ || !onStart) return;
+        if (microphone_ == Microphone::gettingReady) {
+            waitingForMicrophone_ = true;
+            updatePill();
+            return;
+        }
+        if (microphone_ == Microphone::none) return;
         startRequested_ = true;
         onStart();
     });
@@ -114,9 +122,54 @@ AudioRecordingButton::AudioRecordingButton(QWidget* parent) : QWidget(parent)
 
 QString AudioRecordingButton::pillText() const
 {
-    const QString time = capturing_ ? attachment_kinds::formatDuration(qint64(seconds_) * 1000)
-                                    : orvo::tr(u"Microphone getting ready…"_s);
-    return cancelling_ ? time + u'\n' + orvo::tr(u"Release to cancel"_s) : time;
+    const bool gettingReady = waitingForMicrophone_ || (recording_ && !capturing_) || (finishing_ && !capturing_);
+    const QString time = gettingReady ? orvo::tr(u"Microphone getting ready…"_s) : attachment_kinds::formatDuration(qint64(seconds_) * 1000);
+    if (cancelling_) return time + u'\n' + orvo::tr(u"Release to cancel"_s);
+    if (finishing_ && !recording_) return time + u'\n' + orvo::tr(u"Finishing the voice message…"_s);
+    return time;
+}
+
+bool AudioRecordingButton::showsPill() const { return pill_ && pill_->isVisible(); }
+
+void AudioRecordingButton::setFinishing(bool finishing)
+{
+    if (finishing == finishing_) return;
+    finishing_ = finishing;
+    updatePill();
+    update();
+}
+
+void AudioRecordingButton::setMicrophone(Microphone microphone)
+{
+    if (microphone == microphone_) return;
+    microphone_ = microphone;
+    retranslate();
+    if (waitingForMicrophone_ && microphone_ != Microphone::gettingReady) {
+        // Held until now: a ready microphone records, none records nothing (and says nothing).
+        waitingForMicrophone_ = false;
+        if (microphone_ == Microphone::ready && pressed_ && onStart) {
+            startRequested_ = true;
+            onStart();
+        }
+    }
+    updatePill();
+    update();
+}
+
+void AudioRecordingButton::retranslate()
+{
+    // Named by its tooltip, which says what the button offers now.
+    switch (microphone_) {
+    case Microphone::ready: setToolTip(orvo::tr(u"Voice message"_s)); break;
+    case Microphone::gettingReady: setToolTip(orvo::tr(u"Microphone getting ready…"_s)); break;
+    case Microphone::none: setToolTip(orvo::tr(u"No microphone"_s)); break;
+    }
+}
+
+void AudioRecordingButton::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
 }
 
 void AudioRecordingButton::setRecording(bool recording, int seconds, bool capturing)
@@ -148,7 +201,7 @@ void AudioRecordingButton::setDisabled(bool disabled)
 void AudioRecordingButton::updatePill()
 {
     QWidget* host = parentWidget();
-    if (!recording_ || !host) {
+    if (!(recording_ || finishing_ || waitingForMicrophone_) || !host) {
         if (pill_) pill_->hide();
         return;
     }
@@ -169,12 +222,16 @@ void AudioRecordingButton::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const bool dark = ShellStyle::isDark();
-    QColor fill = disabled_ ? chat_palette::disabled() : recording_ ? chat_palette::recording() : dark ? chat_palette::white() : chat_palette::black();
+    const bool red = recording_ || finishing_;
+    QColor fill = disabled_ ? chat_palette::disabled() : red ? chat_palette::recording() : dark ? chat_palette::white() : chat_palette::black();
+    // A microphone still getting ready is drawn faint; one that is missing, crossed out.
+    if (!disabled_ && !red && microphone_ == Microphone::gettingReady) fill.setAlphaF(0.45);
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawEllipse(rect().adjusted(1, 1, -1, -1));
-    const QColor icon = (dark && !recording_ && !disabled_) ? chat_palette::black() : chat_palette::white();
-    MaterialIcon::paint(p, QRectF(12, 12, 24, 24), recording_ ? u"mic"_s : u"mic_none"_s, icon);
+    const QColor icon = (dark && !red && !disabled_) ? chat_palette::black() : chat_palette::white();
+    const QString glyph = red ? u"mic"_s : microphone_ == Microphone::none ? u"mic_off"_s : u"mic_none"_s;
+    MaterialIcon::paint(p, QRectF(12, 12, 24, 24), glyph, icon);
 }
 
 void AudioRecordingButton::mousePressEvent(QMouseEvent* event)
@@ -234,7 +291,7 @@ void AudioRecordingButton::focusOutEvent(QFocusEvent* event)
 
 void AudioRecordingButton::press()
 {
-    if (disabled_ || pressed_) return;
+    if (disabled_ || pressed_ || finishing_) return;
     pressed_ = true;
     startRequested_ = false;
     stopPending_ = false;
@@ -248,7 +305,10 @@ void AudioRecordingButton::release()
     if (!pressed_) return;
     pressed_ = false;
     startDelay_->stop();
-    if (cancelling_) {
+    if (std::exchange(waitingForMicrophone_, false)) {
+        // Let go before the microphone was ready: nothing was recorded.
+        updatePill();
+    } else if (cancelling_) {
         if (onCancel) onCancel();
     } else if (recording_) {
         if (onStop) onStop();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ticket_chat/microphone.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -28,12 +30,22 @@ public:
     // `capturing`: sound is being captured; until then the pill says that the microphone is
     // getting ready instead of the elapsed time.
     void setRecording(bool recording, int seconds, bool capturing = true);
+    // A recording let go is being finished: the pill stays, its clock stopped, and says so.
+    void setFinishing(bool finishing);
+    bool isFinishing() const { return finishing_; }
+    // What the microphone offers (ready unless told). While it gets ready, a held button shows
+    // the pill saying so and starts recording once it is ready, if still held; without a
+    // microphone a press does nothing.
+    void setMicrophone(Microphone microphone);
+    Microphone microphone() const { return microphone_; }
     void setDisabled(bool disabled);
     bool isCancelling() const { return cancelling_; }
     double dragOffset() const { return dragOffset_; }
     // The pill's text while recording ("00:07", "Microphone getting ready…" before sound is
-    // captured, "Release to cancel" on a second line when cancelling).
+    // captured, "Release to cancel" or "Finishing the voice message…" on a second line).
     QString pillText() const;
+    // Whether the pill beside the button is shown.
+    bool showsPill() const;
 
     QSize sizeHint() const override { return {48, 48}; }
 
@@ -45,17 +57,23 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void press();
     void release();
     void updatePill();
+    void retranslate();
 
     bool pressed_ = false;
     bool startRequested_ = false;
     bool stopPending_ = false;
     bool recording_ = false;
     bool capturing_ = true;
+    bool finishing_ = false;
+    // Held while the microphone got ready: recording starts once it is ready.
+    bool waitingForMicrophone_ = false;
+    Microphone microphone_ = Microphone::ready;
     bool disabled_ = false;
     bool cancelling_ = false;
     double dragOffset_ = 0;

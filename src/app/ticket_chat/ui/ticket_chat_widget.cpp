@@ -436,6 +436,8 @@ void TicketChatWidget::render()
         }
     }
     recordButton_->setDisabled(finished);
+    recordButton_->setMicrophone(c.microphone());
+    recordButton_->setFinishing(c.isFinishingVoice());
     recordButton_->setRecording(c.isRecording(), c.recordingSeconds(), c.isCapturing());
     sendButton_->setIcon(MaterialIcon::icon(u"send"_s, finished ? t.textFaint : t.accent, 24));
     sendButton_->setEnabled(!finished);

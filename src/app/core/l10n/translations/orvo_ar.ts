@@ -1940,6 +1940,10 @@ Size: %s</source>
         <translation>عوامل التصفية</translation>
     </message>
     <message>
+        <source>Finishing the voice message…</source>
+        <translation>جارٍ إنهاء الرسالة الصوتية…</translation>
+    </message>
+    <message>
         <source>First response</source>
         <translation>أول رد</translation>
     </message>
@@ -2716,6 +2720,10 @@ Reschedule</source>
     <message>
         <source>No invitations found</source>
         <translation>لم يتم العثور على دعوات</translation>
+    </message>
+    <message>
+        <source>No microphone</source>
+        <translation>لا يوجد ميكروفون</translation>
     </message>
     <message>
         <source>No more notifications</source>

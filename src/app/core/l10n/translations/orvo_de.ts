@@ -1940,6 +1940,10 @@ Größe: %s</translation>
         <translation>Filter</translation>
     </message>
     <message>
+        <source>Finishing the voice message…</source>
+        <translation>Sprachnachricht wird abgeschlossen…</translation>
+    </message>
+    <message>
         <source>First response</source>
         <translation>Erste Antwort</translation>
     </message>
@@ -2712,6 +2716,10 @@ nötig</translation>
     <message>
         <source>No invitations found</source>
         <translation>Keine Einladungen gefunden</translation>
+    </message>
+    <message>
+        <source>No microphone</source>
+        <translation>Kein Mikrofon</translation>
     </message>
     <message>
         <source>No more notifications</source>

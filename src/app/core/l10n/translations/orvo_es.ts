@@ -1944,6 +1944,10 @@ Tamaño: %s</translation>
         <translation>Filtros</translation>
     </message>
     <message>
+        <source>Finishing the voice message…</source>
+        <translation>Terminando el mensaje de voz…</translation>
+    </message>
+    <message>
         <source>First response</source>
         <translation>Primera respuesta</translation>
     </message>
@@ -2720,6 +2724,10 @@ necesaria</translation>
     <message>
         <source>No invitations found</source>
         <translation>No se encontraron invitaciones</translation>
+    </message>
+    <message>
+        <source>No microphone</source>
+        <translation>Sin micrófono</translation>
     </message>
     <message>
         <source>No more notifications</source>

@@ -1948,6 +1948,10 @@ Taille : %s</translation>
         <translation>Filtres</translation>
     </message>
     <message>
+        <source>Finishing the voice message…</source>
+        <translation>Finalisation du message vocal…</translation>
+    </message>
+    <message>
         <source>First response</source>
         <translation>Première réponse</translation>
     </message>
@@ -2724,6 +2728,10 @@ reprogrammer</translation>
     <message>
         <source>No invitations found</source>
         <translation>Aucune invitation trouvée</translation>
+    </message>
+    <message>
+        <source>No microphone</source>
+        <translation>Aucun micro</translation>
     </message>
     <message>
         <source>No more notifications</source>

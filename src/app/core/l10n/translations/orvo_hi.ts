@@ -1948,6 +1948,10 @@ Size: %s</source>
         <translation>फ़िल्टर</translation>
     </message>
     <message>
+        <source>Finishing the voice message…</source>
+        <translation>वॉइस संदेश पूरा हो रहा है…</translation>
+    </message>
+    <message>
         <source>First response</source>
         <translation>पहला जवाब</translation>
     </message>
@@ -2728,6 +2732,10 @@ Reschedule</source>
     <message>
         <source>No invitations found</source>
         <translation>कोई आमंत्रण नहीं मिला</translation>
+    </message>
+    <message>
+        <source>No microphone</source>
+        <translation>कोई माइक्रोफ़ोन नहीं</translation>
     </message>
     <message>
         <source>No more notifications</source>

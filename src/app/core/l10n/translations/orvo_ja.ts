@@ -1936,6 +1936,10 @@ Size: %s</source>
         <translation>フィルター</translation>
     </message>
     <message>
+        <source>Finishing the voice message…</source>
+        <translation>ボイスメッセージを仕上げています…</translation>
+    </message>
+    <message>
         <source>First response</source>
         <translation>初回応答</translation>
     </message>
@@ -2716,6 +2720,10 @@ Reschedule</source>
     <message>
         <source>No invitations found</source>
         <translation>招待が見つかりません</translation>
+    </message>
+    <message>
+        <source>No microphone</source>
+        <translation>マイクがありません</translation>
     </message>
     <message>
         <source>No more notifications</source>

@@ -1940,6 +1940,10 @@ Size: %s</source>
         <translation>필터</translation>
     </message>
     <message>
+        <source>Finishing the voice message…</source>
+        <translation>음성 메시지 마무리 중…</translation>
+    </message>
+    <message>
         <source>First response</source>
         <translation>첫 응답</translation>
     </message>
@@ -2716,6 +2720,10 @@ Reschedule</source>
     <message>
         <source>No invitations found</source>
         <translation>초대를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>No microphone</source>
+        <translation>마이크 없음</translation>
     </message>
     <message>
         <source>No more notifications</source>

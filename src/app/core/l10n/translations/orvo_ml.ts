@@ -1948,6 +1948,10 @@ Size: %s</source>
         <translation>ഫിൽട്ടറുകൾ</translation>
     </message>
     <message>
+        <source>Finishing the voice message…</source>
+        <translation>വോയ്സ് സന്ദേശം പൂർത്തിയാക്കുന്നു…</translation>
+    </message>
+    <message>
         <source>First response</source>
         <translation>ആദ്യ മറുപടി</translation>
     </message>
@@ -2732,6 +2736,10 @@ Reschedule</source>
     <message>
         <source>No invitations found</source>
         <translation>ക്ഷണങ്ങളൊന്നും കണ്ടെത്തിയില്ല</translation>
+    </message>
+    <message>
+        <source>No microphone</source>
+        <translation>മൈക്രോഫോൺ ഇല്ല</translation>
     </message>
     <message>
         <source>No more notifications</source>

@@ -1940,6 +1940,10 @@ Tamanho: %s</translation>
         <translation>Filtros</translation>
     </message>
     <message>
+        <source>Finishing the voice message…</source>
+        <translation>A concluir a mensagem de voz…</translation>
+    </message>
+    <message>
         <source>First response</source>
         <translation>Primeira resposta</translation>
     </message>
@@ -2712,6 +2716,10 @@ necessário</translation>
     <message>
         <source>No invitations found</source>
         <translation>Nenhum convite encontrado</translation>
+    </message>
+    <message>
+        <source>No microphone</source>
+        <translation>Sem microfone</translation>
     </message>
     <message>
         <source>No more notifications</source>

@@ -1940,6 +1940,10 @@ Size: %s</source>
         <translation>Фильтры</translation>
     </message>
     <message>
+        <source>Finishing the voice message…</source>
+        <translation>Голосовое сообщение завершается…</translation>
+    </message>
+    <message>
         <source>First response</source>
         <translation>Первый ответ</translation>
     </message>
@@ -2712,6 +2716,10 @@ Reschedule</source>
     <message>
         <source>No invitations found</source>
         <translation>Приглашения не найдены</translation>
+    </message>
+    <message>
+        <source>No microphone</source>
+        <translation>Нет микрофона</translation>
     </message>
     <message>
         <source>No more notifications</source>

@@ -1936,6 +1936,10 @@ Size: %s</source>
         <translation>வடிப்பான்கள்</translation>
     </message>
     <message>
+        <source>Finishing the voice message…</source>
+        <translation>குரல் செய்தி முடிக்கப்படுகிறது…</translation>
+    </message>
+    <message>
         <source>First response</source>
         <translation>முதல் பதில்</translation>
     </message>
@@ -2712,6 +2716,10 @@ Reschedule</source>
     <message>
         <source>No invitations found</source>
         <translation>அழைப்புகள் எதுவும் இல்லை</translation>
+    </message>
+    <message>
+        <source>No microphone</source>
+        <translation>மைக்ரோஃபோன் இல்லை</translation>
     </message>
     <message>
         <source>No more notifications</source>

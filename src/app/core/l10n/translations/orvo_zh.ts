@@ -1940,6 +1940,10 @@ Size: %s</source>
         <translation>筛选</translation>
     </message>
     <message>
+        <source>Finishing the voice message…</source>
+        <translation>正在完成语音消息…</translation>
+    </message>
+    <message>
         <source>First response</source>
         <translation>首次响应</translation>
     </message>
@@ -2716,6 +2720,10 @@ Reschedule</source>
     <message>
         <source>No invitations found</source>
         <translation>未找到邀请</translation>
+    </message>
+    <message>
+        <source>No microphone</source>
+        <translation>没有麦克风</translation>
     </message>
     <message>
         <source>No more notifications</source>
