@@ -5,6 +5,7 @@
 #include "endpoint_table.h"
 #include "stand_in_data.h"
 
+#include "admin/admin_writes.h"
 #include "approvals/approval_writes.h"
 #include "approvals/approvals_api.h"
 #include "booking_outputs/agenda_writes.h"
@@ -13,6 +14,7 @@
 #include "core/api_errors.h"
 #include "core/error_message.h"
 #include "core/write_outcome.h"
+#include "invites/invitation_writes.h"
 #include "rooms/room_writes.h"
 #include "support/support_writes.h"
 
@@ -128,6 +130,7 @@ void TstWriteOutcomes::lostAnswers_data()
     const QString room = u"/api/rooms/{id}"_s;
     const QString ticket = u"/api/tickets/{id}"_s;
     const QString signOffWhere = u"Look at the area's sign-off before trying again."_s;
+    const QString userWhere = u"Look at the user's details before trying again."_s;
     const QList<Write> writes{
         {"booking approve", [](ApiService& a) { return booking_writes::approve(a, kOddId); }, "POST", booking + u"/approve"_s,
          booking, kBookingWhere},
@@ -197,6 +200,15 @@ void TstWriteOutcomes::lostAnswers_data()
              return agenda_writes::send(write);
          },
          "DELETE", u"/api/agenda/{id}/{block}"_s, QString(), u"Look at the agenda before trying again."_s},
+        // The pending account of the fixture.
+        {"access request approved", [](ApiService& a) { return admin_writes::approve(a, kOddId, {u"USER"_s}); }, "POST",
+         u"/api/auth/users/{id}/approve"_s, u"/api/auth/users"_s, userWhere},
+        {"access request rejected", [](ApiService& a) { return admin_writes::reject(a, kOddId, u"Not on the team"_s); }, "POST",
+         u"/api/auth/users/{id}/reject"_s, u"/api/auth/users"_s, userWhere},
+        {"account deleted", [](ApiService& a) { return admin_writes::remove(a, kOddId); }, "DELETE", u"/api/auth/users/{id}"_s,
+         u"/api/auth/users"_s, userWhere},
+        {"invitation", [](ApiService& a) { return invitation_writes::create(a, u"guest@example.com"_s); }, "POST",
+         u"/api/invitations"_s, QString(), u"Look at the invitations list before sending another."_s},
     };
 
     const QList<std::pair<const char*, Fate>> fates{{"dropped after doing", Fate::droppedAfterDoing},

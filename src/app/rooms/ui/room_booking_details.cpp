@@ -508,7 +508,8 @@ QCoro::Task<void> RoomBookingDetails::run(Action action)
         SnackBar::error(this, result.message, kOrange);
         setBusy(false);
         emit settled();
-        co_await load();
+        if (self)
+            co_await load();
         co_return;
     }
     if (result.failed()) {
