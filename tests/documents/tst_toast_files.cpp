@@ -10,6 +10,7 @@
 #include "core/motion.h"
 #include "documents/ui/document_opener.h"
 #include "ui/responsive_helper.h"
+#include "ui/notice_room.h"
 #include "ui/toast_card.h"
 #include "ui/toast_notification.h"
 #include "plugins/linux_open_file.h"
@@ -66,9 +67,10 @@ private slots:
         QVERIFY(toast->progress() < 1.0);
         QVERIFY(shown.wait(2000));
         QCOMPARE(toast->progress(), 1.0);
-        // In place: 16 px from the top, left and right edges (the widget keeps room for the shadow).
+        // In place: in the lane kept for notices at the foot, 16 px from the left and right edges
+        // (the widget keeps room for the shadow).
         const QRect card = toast->geometry().adjusted(8, 8, -8, -8);
-        QCOMPARE(card.top(), 16);
+        QCOMPARE(card.top(), NoticeRoom::lane(window.get()).top() + NoticeRoom::kMargin);
         QCOMPARE(card.left(), 16);
         QCOMPARE(card.right(), window->width() - 16 - 1);
         QTRY_VERIFY_WITH_TIMEOUT(!toast, 3000);

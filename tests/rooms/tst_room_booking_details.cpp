@@ -27,6 +27,7 @@
 #include "rooms/ui/rooms_screen.h"
 #include "ui/adaptive_panel.h"
 #include "ui/panel_route.h"
+#include "ui/notice_room.h"
 #include "ui/snack_bar.h"
 #include "ui/toast_card.h"
 
@@ -274,7 +275,7 @@ void TstRoomBookingDetails::staffApproveAndRequestsCloseTheDrawer()
     QCOMPARE(snack(app.window), u"Room booking approved"_s);
     const SnackBar* bar = SnackBar::shownIn(&app.window);
     QCOMPARE(bar->color(), QColor::fromRgba(0xFF10B981));
-    QCOMPARE(bar->geometry().bottom() + 1, app.window.height() - SnackBar::kMargin);
+    QCOMPARE(bar->geometry().bottom() + 1, app.window.height() - NoticeRoom::kMargin);
     QVERIFY(bar->isVisible());
     QVERIFY(app.window.findChildren<ToastCard*>().isEmpty());
     delete d.view;

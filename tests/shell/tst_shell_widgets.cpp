@@ -210,8 +210,8 @@ private slots:
         QVERIFY(toast);
         QWidget* window = header->window();
         QTRY_COMPARE(toast->progress(), 1.0);
-        // Below the card (its shadow's margin aside).
-        QTRY_VERIFY2(header->mapTo(window, QPoint(0, 0)).y() >= toast->geometry().bottom() - 8,
+        // Clear of the card (its shadow's margin aside), which stands in the lane at the foot.
+        QTRY_VERIFY2(header->mapTo(window, QPoint(0, header->height())).y() <= toast->geometry().top() + 8,
                      qPrintable(QString::number(header->mapTo(window, QPoint(0, 0)).y())));
         for (const char* name : {"notificationBell", "accountChip"}) {
             const QWidget* control = header->findChild<QWidget*>(QString::fromLatin1(name));

@@ -14,6 +14,7 @@
 #include "ui/form_dialog.h"
 #include "ui/length_counter.h"
 #include "ui/flow_step_host.h"
+#include "ui/focus_ring.h"
 #include "ui/panel_route.h"
 #include "ui/toast_card.h"
 #include "ui/toast_notification.h"
@@ -601,7 +602,7 @@ private slots:
     }
 
     // Keys typed as a panel opens, before its field has the keyboard: from the answer of a question
-    // that opens it ("Resume"), and while it opens, they reach its first field in the order typed;
+    // that opens it ("Resume", given with Enter), and while it opens, they reach its first field in the order typed;
     // a panel with no text field takes none of them (a Space is no press of its button), and a
     // single-key shortcut typed meanwhile does not run.
     void keysTypedWhileAPanelOpensReachItsField_data()
@@ -641,7 +642,9 @@ private slots:
         resume->setFocus();
         QTRY_VERIFY(resume->hasFocus());
         QWindow* keys = window->windowHandle();
-        QTest::keyClick(keys, Qt::Key_Space);
+        // Enter gives a focused button's answer, as in every dialog of the application.
+        FocusRing ring;
+        QTest::keyClick(keys, Qt::Key_Return);
         QVERIFY(PanelRoute::routesOf(window.get()).isEmpty());
         // Typed at once, before anything else runs: the panel opens after the first keys.
         for (char c : QByteArray("cl?")) QTest::keyClick(keys, c);

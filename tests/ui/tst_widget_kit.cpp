@@ -9,6 +9,7 @@
 #include "ui/clamped_label.h"
 #include "ui/elided_label.h"
 #include "ui/script_text.h"
+#include "ui/notice_room.h"
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/text_fit.h"
@@ -1187,10 +1188,10 @@ private slots:
         QPointer<SnackBar> first = SnackBar::open(child, u"Saved"_s, Qt::darkGreen);
         QVERIFY(first && first->isVisible());
         QCOMPARE(first->parentWidget(), &window);
-        QCOMPARE(first->geometry().bottom() + 1, 300 - SnackBar::kMargin);
+        QCOMPARE(first->geometry().bottom() + 1, 300 - NoticeRoom::kMargin);
         QCOMPARE(first->width(), 400 - 2 * SnackBar::kMargin);
         window.resize(900, 500);
-        QTRY_COMPARE(first->geometry().bottom() + 1, 500 - SnackBar::kMargin);
+        QTRY_COMPARE(first->geometry().bottom() + 1, 500 - NoticeRoom::kMargin);
         QCOMPARE(first->width(), SnackBar::kMaxWidth);
         QCOMPARE(first->geometry().center().x(), window.rect().center().x());
         SnackBar* second = SnackBar::open(child, u"Failed"_s, Qt::red);

@@ -34,15 +34,18 @@ namespace {
 const char kFocusEntry[] = "orvoFocusEntry";
 
 
-// `target`'s first text field in its Tab order that is no page's search (null: none).
-QWidget* firstFormField(QWidget* target)
+// `target`'s first text field in its Tab order (null: none); with `noSearch`, the first that is no
+// page's search.
+QWidget* firstTextField(QWidget* target, bool noSearch = false)
 {
     for (QWidget* w = target->nextInFocusChain(); w && w != target; w = w->nextInFocusChain())
         if (target->isAncestorOf(w) && w->isVisibleTo(target) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
-            && TypeAhead::isTextField(w) && !isPageSearch(w))
+            && TypeAhead::isTextField(w) && !(noSearch && isPageSearch(w)))
             return w;
     return nullptr;
 }
+
+QWidget* firstFormField(QWidget* target) { return firstTextField(target, true); }
 
 // Gives the keyboard to `target`'s first text field in its Tab order; with `orButton`, where it has
 // none, to its first button. False when nothing took it.
@@ -69,8 +72,6 @@ bool focusFirstIn(QWidget* target, bool orButton)
 
 void focusFirstFieldSoon(QWidget* page)
 {
-    // Keys typed before the field has the keyboard wait for it (ui/type_ahead.h).
-    if (page) TypeAhead::wait(page);
     QTimer::singleShot(0, page ? static_cast<QObject*>(page) : qApp, [target = QPointer<QWidget>(page)] {
         if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
         if (!target || !target->isVisible()) return;
@@ -92,28 +93,39 @@ void setFocusEntry(QWidget* entry)
 
 void focusTypingFieldSoon(QWidget* panel)
 {
-    // Keys typed before the field has the keyboard wait for it (ui/type_ahead.h).
-    if (panel) TypeAhead::wait(panel);
-    QTimer::singleShot(0, panel ? static_cast<QObject*>(panel) : qApp, [target = QPointer<QWidget>(panel)] {
-        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
-        if (!target) return;
-        if (!target->isVisible() || !focusFirstIn(target, false)) TypeAhead::settle(target);
-    });
+    // Keys typed before the field has the keyboard wait for it (ui/type_ahead.h); a panel without
+    // a text field lets them go where they go.
+    if (panel && firstTextField(panel)) TypeAhead::wait(panel);
+    else TypeAhead::settle(panel);
+    // Timed from the window, which outlives a panel or step gone meanwhile: the wait ends either way.
+    QTimer::singleShot(0, panel ? static_cast<QObject*>(panel->window()) : qApp,
+                       [target = QPointer<QWidget>(panel), window = QPointer<QWidget>(panel ? panel->window() : nullptr)] {
+                           if (!target) {
+                               TypeAhead::settle(window);
+                               return;
+                           }
+                           if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+                           if (!target->isVisible() || !focusFirstIn(target, false)) TypeAhead::settle(window);
+                       });
 }
 
 void focusFormSoon(QWidget* page)
 {
     if (!page) return;
+    // A page that names where its next action is (a list) keeps to that; a page without a form
+    // leaves the keyboard where it is, and keys typed meanwhile go where they go.
+    bool named = false;
+    for (QWidget* entry : page->findChildren<QWidget*>()) named |= entry->property(kFocusEntry).toBool();
+    if (named || !firstFormField(page)) {
+        TypeAhead::settle(page);
+        return;
+    }
     TypeAhead::wait(page);
-    QTimer::singleShot(0, page, [target = QPointer<QWidget>(page)] {
-        if (!target) return;
-        // A page that names where its next action is (a list) keeps to that; a page without a form
-        // leaves the keyboard where it is.
-        bool named = false;
-        for (QWidget* entry : target->findChildren<QWidget*>()) named |= entry->property(kFocusEntry).toBool();
-        QWidget* field = target->isVisible() && !named ? firstFormField(target) : nullptr;
+    // Timed from the window, which outlives a page replaced meanwhile: the wait ends either way.
+    QTimer::singleShot(0, page->window(), [target = QPointer<QWidget>(page), window = QPointer<QWidget>(page->window())] {
+        QWidget* field = target && target->isVisible() ? firstFormField(target) : nullptr;
         if (!field) {
-            TypeAhead::settle(target);
+            TypeAhead::settle(window);
             return;
         }
         field->setFocus(Qt::OtherFocusReason);

@@ -123,10 +123,12 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event)
             keyboard_ = true;
             scheduleUpdate();
         }
-        // Enter presses the focused button, whatever page or panel it sits on.
+        // Enter presses the focused button, whatever page or panel it sits on, at once: a click
+        // played out over a moment would let the keys typed next (a title after "Resume") fall on
+        // the button instead of on the field its answer opens (ui/type_ahead.h).
         if (isActivationKey(key) && watched == QApplication::focusWidget()) {
             if (auto* button = qobject_cast<QAbstractButton*>(watched); button && button->isEnabled() && button->isVisible()) {
-                button->animateClick();
+                button->click();
                 return true;
             }
         }
