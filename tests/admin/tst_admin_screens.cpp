@@ -845,7 +845,7 @@ void TstAdminScreens::takenLoginAfterAnUnansweredCreate()
         f.backend->overrideNext("POST", u"/api/auth/users"_s, standin::Override{.hold = true, .handleOnRelease = true});
         f.backend->overrideNext("GET", u"/api/auth/users"_s, standin::Override{.hold = true});
         click(d->findChild<QPushButton*>(u"dialogConfirm"_s));
-        QTRY_VERIFY(toasts().contains(u"The server took too long to answer. Try again."_s));
+        QTRY_VERIFY(toasts().contains(u"The server took too long to answer. Your change may have been saved: check before trying again."_s));
         QTRY_VERIFY(!FormDialog::of(d->content())->isBusy());
         QVERIFY(dialogOpen(app, u"createUserDialog"_s));
         QCOMPARE(d->findChild<QLineEdit*>(u"createNickname"_s)->text(), u"Nina.Nova"_s);
