@@ -5,7 +5,7 @@
 // Under load: a ticket whose title and one message are 10 MB each, opened; floods of live frames
 // (2,000 messages, 44,500 read marks) handed over in bursts of 100 as a socket's reads hand them,
 // each burst followed by a frame, with the longest burst and its frame ("longest_turn_ms") beside
-// the total; one key typed into the composer holding 20 and 20,000 characters (at its end and at
+// the total; one live message listing 200,000 files; one key typed into the composer holding 20 and 20,000 characters (at its end and at
 // its start), 200 keys typed at machine speed into it (the time per key), 20,000 characters
 // pasted at once and a new font for a draft of 15,000 characters of joined emoji (each with the
 // longest turn until the field has measured every word; for the new font also the longest single
@@ -282,6 +282,47 @@ BENCHMARK(BM_FloodOfLiveMessages)->Unit(benchmark::kMillisecond)->Iterations(3)-
 
 void BM_FloodOfReadMarks(benchmark::State& state) { flood(state, 44500, &readMark); }
 BENCHMARK(BM_FloodOfReadMarks)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+
+// One live message that lists 200,000 files (a broken or hostile peer): from the frame to the
+// chat painted with the message's row, each turn of the window's thread a frame; the longest turn
+// ("longest_turn_ms") beside the total.
+void BM_MessageWithManyFiles(benchmark::State& state)
+{
+    signIn();
+    QJsonObject frame = liveMessage(0);
+    QJsonObject data = frame.value(QStringLiteral("data")).toObject();
+    QJsonArray files;
+    for (int i = 0; i < 200000; ++i) {
+        files.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("f%1").arg(i)}, {QStringLiteral("fileName"), QStringLiteral("scan%1.pdf").arg(i)},
+                                 {QStringLiteral("fileUrl"), QStringLiteral("/uploads/scan%1.pdf").arg(i)}, {QStringLiteral("fileSize"), 1024},
+                                 {QStringLiteral("mimeType"), QStringLiteral("application/pdf")}, {QStringLiteral("uploadedById"), QStringLiteral("agent")},
+                                 {QStringLiteral("createdAt"), data.value(QStringLiteral("createdAt"))}});
+    }
+    data.insert(QStringLiteral("attachments"), files);
+    frame.insert(QStringLiteral("data"), data);
+    double longest = 0;
+    for (auto _ : state) {
+        auto channel = std::make_shared<MemoryChannel>(bigTicket(60));
+        Window w(channel);
+        while (!w.ready()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        const int rows = w.chat->conversationView()->model()->rowCount();
+        QElapsedTimer total;
+        total.start();
+        channel->deliver(frame);
+        do {
+            QElapsedTimer turn;
+            turn.start();
+            QCoreApplication::processEvents();
+            w.paint();
+            longest = std::max(longest, double(turn.nsecsElapsed()) / 1e6);
+        } while (w.chat->conversationView()->model()->rowCount() == rows && total.elapsed() < 30000);
+        benchmark::DoNotOptimize(w.frame.bits());
+        state.SetIterationTime(double(total.nsecsElapsed()) / 1e9);
+    }
+    state.counters["longest_turn_ms"] = longest;
+}
+BENCHMARK(BM_MessageWithManyFiles)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 // A line of words `size` characters long, as typed or pasted into the composer.
 QString words(qsizetype size)

@@ -19,6 +19,7 @@
 #include "notifications/tray_service.h"
 #include "notifications/unified_notification_service.h"
 #include "support/web_socket_service.h"
+#include "ticket_chat/voice_note_folder.h"
 #include "core/fire_and_forget.h"
 #include "core/memory_release.h"
 #include "core/stack_trace.h"
@@ -232,11 +233,12 @@ void startTrayAfterFirstPage(MyApp* root)
 QCoro::Task<void> startUp()
 {
     // The session keeps the API client's cookie; the ticket chat's socket and the notification hub
-    // follow the session.
+    // follow the session, and a user who signs out leaves no unsent voice note behind.
     ApiService::instance().setCookieStore(&TokenStorage::instance());
     AuthProvider::addSessionServices(WebSocketService::sessionServices());
     AuthProvider::addSessionServices(notificationServices());
     AuthProvider::addSessionServices(StartUp::userDataRelease());
+    AuthProvider::addSessionServices(voice_note_folder::sessionServices());
 
     LocaleProvider::instance().load();
 

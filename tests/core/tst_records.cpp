@@ -324,6 +324,51 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(FormatException, Invitation::fromJson(patched(invitation(), patch)));
     }
 
+    // A reply or a live frame listing files by the hundred thousand (a broken or hostile peer):
+    // a ticket and a message keep the first hundred, in order, far more than anyone attaches;
+    // what lies beyond is not read, so an entry there that does not decode fails nothing. Within
+    // the first hundred, every entry must decode.
+    void hugeListsOfFilesAreCutWhereRead_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<int>("malformedAt");  // -1: none
+        QTest::addColumn<int>("kept");         // -1: the decoding fails
+        for (const QString& where : {QStringLiteral("message"), QStringLiteral("ticket")}) {
+            QTest::newRow(qPrintable(where + QStringLiteral(": 200,000 files"))) << where << 200000 << -1 << 100;
+            QTest::newRow(qPrintable(where + QStringLiteral(": 100 files"))) << where << 100 << -1 << 100;
+            QTest::newRow(qPrintable(where + QStringLiteral(": 3 files"))) << where << 3 << -1 << 3;
+            QTest::newRow(qPrintable(where + QStringLiteral(": a broken entry past the hundredth"))) << where << 500 << 300 << 100;
+            QTest::newRow(qPrintable(where + QStringLiteral(": a broken hundredth entry"))) << where << 500 << 99 << -1;
+        }
+    }
+    void hugeListsOfFilesAreCutWhereRead()
+    {
+        QFETCH(QString, where);
+        QFETCH(int, listed);
+        QFETCH(int, malformedAt);
+        QFETCH(int, kept);
+        QJsonArray files;
+        for (int i = 0; i < listed; ++i) {
+            QJsonObject file = object(kAttachment);
+            file.insert("id", QStringLiteral("f%1").arg(i));
+            files.append(i == malformedAt ? QJsonValue(QStringLiteral("not a file")) : QJsonValue(file));
+        }
+        QJsonObject json = where == u"message" ? message() : ticket();
+        json.insert("attachments", files);
+        const auto decode = [&] {
+            return where == u"message" ? TicketMessage::fromJson(json).attachments : Ticket::fromJson(json).attachments;
+        };
+        if (kept < 0) {
+            QVERIFY_THROWS_EXCEPTION(FormatException, decode());
+            return;
+        }
+        const QList<TicketAttachment> decoded = decode();
+        QCOMPARE(decoded.size(), kept);
+        QCOMPARE(decoded.first().id, QStringLiteral("f0"));
+        QCOMPARE(decoded.last().id, QStringLiteral("f%1").arg(kept - 1));
+    }
+
     // ---- audit entries -------------------------------------------------------------------------
 
     // A text of megabytes in a reply is cut where the reply is read (on its worker): to a line for

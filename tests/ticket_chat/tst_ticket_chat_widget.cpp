@@ -16,6 +16,7 @@
 #include "support/ui/ticket_detail_drawer_content.h"
 #include "ticket_chat/gif_search.h"
 #include "ticket_chat/ticket_conversation.h"
+#include "ticket_chat/voice_note_folder.h"
 #include "ticket_chat/ui/conversation_view.h"
 #include "ticket_chat/ui/media_cache.h"
 #include "ticket_chat/ui/media_viewer.h"
@@ -600,6 +601,60 @@ private slots:
         f->settle();
         QCOMPARE(f->backend->countRequests("POST", messages), posts);
         QCOMPARE(f->backend->countRequests("POST", QStringLiteral("/api/tickets/") + ticketId + QStringLiteral("/typing")), typing);
+    }
+
+    // A voice note left unsent stays its user's until they sign out: an expiry keeps it (the chat
+    // offers it again after signing in), a sign-out deletes it, and what others left on this
+    // desktop account (another user, the same user of another backend) stays.
+    void keptVoiceNotesGoWhenTheirUserSignsOut()
+    {
+        QTemporaryDir notes;
+        voice_note_folder::setBaseForTesting(notes.path());
+        const auto restore = qScopeGuard([] { voice_note_folder::setBaseForTesting({}); });
+        TicketChatWidget* chat = openChat({QStringLiteral("USER")});
+        QVERIFY(chat);
+        // Wired as the application's start wires it (the fixture's environment goes with the test).
+        AuthProvider::addSessionServices(voice_note_folder::sessionServices());
+        const QJsonObject ticket = chat->conversation()->ticket()->toJson().toObject();
+        delete chat;
+        const auto keep = [this](const voice_note_folder::Owner& owner) {
+            const QString path = voice_note_folder::newRecordingPath(owner, ticketId);
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write("m4a-bytes") <= 0) return QString();
+            return path;
+        };
+        const QString mine = keep(voice_note_folder::ownerFor(app->userId));
+        const QString theirs = keep(voice_note_folder::ownerFor(f->addUser(QStringLiteral("dora"))));
+        const QString elsewhere = keep({QStringLiteral("http://127.0.0.9:7777"), app->userId});
+        QVERIFY(!mine.isEmpty() && !theirs.isEmpty() && !elsewhere.isEmpty());
+        // The notes the ticket's chat offers once it has loaded.
+        const auto offered = [&] {
+            QWidget* part = Registry::instance().parts(QString(support_parts::kTicketChat)).first()(
+                support_parts::chatContext(ticket, false, true), &app->window);
+            auto* opened = qobject_cast<TicketChatWidget*>(part);
+            const bool loaded = opened && QTest::qWaitFor([opened] { return !opened->conversation()->isLoading(); }, 5000);
+            QStringList paths;
+            if (loaded)
+                for (const PendingEntry& e : opened->conversation()->pending()) paths << e.filePath;
+            delete part;
+            return paths;
+        };
+        QCOMPARE(offered(), QStringList{mine});
+
+        // The session expires: the note stays and is offered again after signing in.
+        ApiService::sessionExpiredHook();
+        QVERIFY(!app->auth->isSignedIn());
+        QVERIFY(QFile::exists(mine));
+        await(app->auth->login(QStringLiteral("carla"), QStringLiteral("pw-carla")));
+        QCOMPARE(offered(), QStringList{mine});
+
+        // Signed out: it is gone, and nothing is offered after signing in again.
+        await(app->auth->logout());
+        QVERIFY(!QFile::exists(mine));
+        QVERIFY(QFile::exists(theirs));
+        QVERIFY(QFile::exists(elsewhere));
+        await(app->auth->login(QStringLiteral("carla"), QStringLiteral("pw-carla")));
+        QCOMPARE(offered(), QStringList());
     }
 
     void statusMenuResolvesWithANote()

@@ -5,6 +5,7 @@
 #include "held_recorder.h"
 #include "realtime_fixture.h"
 
+#include "core/api_config.h"
 #include "core/api_service.h"
 #include "core/form_draft.h"
 #include "core/outside_text.h"
@@ -21,11 +22,13 @@
 #include "ticket_chat/voice_note_length.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <unistd.h>
 
 using namespace orvo;
 using namespace orvo::test;
@@ -154,10 +157,10 @@ class TestTicketConversation : public QObject {
     std::shared_ptr<FakeChannel> channel;
     std::unique_ptr<TicketConversation> chat;
 
-    void open(const QJsonObject& ticket)
+    void open(const QJsonObject& ticket, const User& user = me())
     {
         channel->ticket = ticket;
-        chat = std::make_unique<TicketConversation>(QStringLiteral("t1"), channel, me());
+        chat = std::make_unique<TicketConversation>(QStringLiteral("t1"), channel, user);
         chat->start();
         QTRY_VERIFY(!chat->isLoading());
     }
@@ -746,7 +749,7 @@ private slots:
         QCOMPARE(reported, QStringList());
         if (!what.startsWith(QStringLiteral("file"))) {
             chat.reset();
-            QCOMPARE(voice_note_folder::keptRecordings(QStringLiteral("t1")), QStringList());
+            QCOMPARE(voice_note_folder::keptRecordings(voice_note_folder::ownerFor(me().id), QStringLiteral("t1")), QStringList());
         }
     }
 
@@ -838,6 +841,87 @@ private slots:
         recorder->permitted = false;
         await(chat->startRecording());
         QVERIFY(!chat->isRecording());
+    }
+
+    // A note that could not be sent is offered again only to the user who recorded it, on the
+    // backend it was recorded for: another person on this desktop account, or the same id on
+    // another backend whose ticket has the same id, is offered nothing. No server or user id names
+    // a place outside the private folder, and ids that run together name no one else's folder. A
+    // note left by an earlier version, whose owner is unknown, is offered to nobody and deleted.
+    void aKeptNoteIsOfferedOnlyToItsOwner_data()
+    {
+        QTest::addColumn<QString>("origin");  // where the note was recorded
+        QTest::addColumn<QString>("userId");
+        QTest::addColumn<QString>("readerOrigin");  // where the chat opens again
+        QTest::addColumn<QString>("readerId");
+        QTest::addColumn<bool>("offered");
+        const QString a = u"http://127.0.0.2:7001"_s;
+        QTest::newRow("the same user on the same backend") << a << u"me"_s << a << u"me"_s << true;
+        QTest::newRow("the backend's address spelled otherwise") << a << u"me"_s << u"HTTP://127.0.0.2:7001/"_s << u"me"_s << true;
+        QTest::newRow("another person on this desktop account") << a << u"me"_s << a << u"ana"_s << false;
+        QTest::newRow("the same id on another backend") << a << u"me"_s << u"http://127.0.0.9:7001"_s << u"me"_s << false;
+        QTest::newRow("server and id that run together") << u"http://h:1"_s << u"23"_s << u"http://h:12"_s << u"3"_s << false;
+        QTest::newRow("an id that climbs out of the folder") << a << u"../../../x"_s << a << u"../../../x"_s << true;
+        QTest::newRow("left by an earlier version") << QString() << QString() << a << u"me"_s << false;
+    }
+    void aKeptNoteIsOfferedOnlyToItsOwner()
+    {
+        QFETCH(QString, origin);
+        QFETCH(QString, userId);
+        QFETCH(QString, readerOrigin);
+        QFETCH(QString, readerId);
+        QFETCH(bool, offered);
+        QTemporaryDir base;
+        voice_note_folder::setBaseForTesting(base.path());
+        const auto restore = qScopeGuard([] { ApiConfig::setBaseUrlForTesting({}); });
+        auto recorder = std::make_shared<FakeRecorder>();
+        platform::PluginRegistry::instance().add(recorder);
+        const auto as = [](const QString& id) {
+            User u = me();
+            u.id = id;
+            return u;
+        };
+        QString kept;
+        if (userId.isEmpty()) {
+            // The earlier layout: a folder per ticket, named by its id's digest alone.
+            const QString root = base.filePath(u"orvo-voice-notes-%1"_s.arg(::getuid()));
+            const QString ticket = QString::fromLatin1(QCryptographicHash::hash("t1", QCryptographicHash::Sha1).toHex().left(16));
+            QVERIFY(QDir().mkpath(root + u'/' + ticket));
+            QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            kept = root + u'/' + ticket + u"/audio_1772445600000.m4a"_s;
+            QFile note(kept);
+            QVERIFY(note.open(QIODevice::WriteOnly) && note.write(voiceNoteFile(3000)) > 0);
+        } else {
+            ApiConfig::setBaseUrlForTesting(origin);
+            open(ticketWith(0), as(userId));
+            channel->fail = [](const QString& path) { return path.startsWith(u"audio_"_s); };
+            await(chat->startRecording());
+            kept = recorder->path;
+            await(chat->stopRecordingAndSend());
+            QTRY_VERIFY(!chat->isUploadingVoice());
+            QCOMPARE(chat->pending().size(), 1);
+            QVERIFY(kept.startsWith(voice_note_folder::path() + u'/'));
+            chat.reset();
+        }
+        QVERIFY(QFile::exists(kept));
+        ApiConfig::setBaseUrlForTesting(readerOrigin);
+        open(ticketWith(0), as(readerId));
+        QCOMPARE(chat->pending().size(), offered ? 1 : 0);
+        if (offered) QCOMPARE(chat->pending().first().filePath, kept);
+        // What this reader records goes to a place of their own.
+        await(chat->startRecording());
+        QVERIFY(recorder->path.startsWith(voice_note_folder::path() + u'/'));
+        QCOMPARE(QFileInfo(recorder->path).path() == QFileInfo(kept).path(), offered);
+        chat->cancelRecording();
+        // Nobody is ever offered a note of unknown owner: it is gone.
+        if (userId.isEmpty()) QVERIFY(!QFile::exists(kept));
+        // The note's owner still has it.
+        if (!userId.isEmpty() && !offered) {
+            chat.reset();
+            ApiConfig::setBaseUrlForTesting(origin);
+            open(ticketWith(0), as(userId));
+            QCOMPARE(chat->pending().size(), 1);
+        }
     }
 
     // A note is sent only when it holds what was heard: the clock runs from when sound is captured

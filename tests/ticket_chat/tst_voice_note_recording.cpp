@@ -19,6 +19,7 @@
 #include "ticket_chat/voice_note_length.h"
 
 #include <QDeadlineTimer>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -215,9 +216,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(c->isCapturing(), 20000);
         const QString folder = voice_note_folder::path();
         QString file;
-        for (const QFileInfo& d : QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
-            for (const QFileInfo& a : QDir(d.filePath()).entryInfoList({QStringLiteral("audio_*")}, QDir::Files))
-                file = a.filePath();
+        for (QDirIterator it(folder, {QStringLiteral("audio_*")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            file = it.next();
         QVERIFY(!file.isEmpty());
         // The clock runs as soon as the server records for the note, not once its first block of
         // sound reaches the client: this server hands its tone over two seconds at a time, and the

@@ -399,13 +399,22 @@ QCoro::Task<void> AuthProvider::logout()
         qInfo().noquote() << "[Auth] logout request failed:" << errorText(e);
     }
     if (!self) co_return;
-    user_.reset();
+    const std::optional<User> leaving = std::exchange(user_, std::nullopt);
     sessionExpired_ = false;
     // Signed out from here on, whatever the store says. A cookie or token it could not delete is
     // still stored: the caller hears of it once the sign-out is done.
     const std::exception_ptr storageFailure = (co_await deleteStoredSession()).failure;
     BiometricService::instance().suppressNextAutoPrompt();
     co_await stopSignedInServices();
+    if (leaving) {
+        for (const SessionServices& services : QList<SessionServices>(sessionServices())) {
+            try {
+                if (services.signedOut) services.signedOut(*leaving);
+            } catch (const std::exception& e) {
+                qWarning().noquote() << "[Auth] what the user left could not be cleared:" << errorText(e);
+            }
+        }
+    }
     if (self) emit changed();
     if (storageFailure) std::rethrow_exception(storageFailure);
 }

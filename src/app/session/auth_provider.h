@@ -26,10 +26,13 @@ public:
     // What runs with a session: started after every sign-in (and a start with a stored session),
     // stopped at every sign-out and expiry, each in the order added. The composition root adds the
     // features' (the ticket chat's socket, the notification hub) for the whole run; a failure of
-    // one is logged and stops neither the others nor the sign-in or sign-out.
+    // one is logged and stops neither the others nor the sign-in or sign-out. `signedOut` runs
+    // after a user signed out (not after an expiry), once the services stopped, with the user who
+    // left: what that user left on this machine to come back to goes with them.
     struct SessionServices {
         std::function<QCoro::Task<void>()> start;
         std::function<QCoro::Task<void>()> stop;
+        std::function<void(const User&)> signedOut;
     };
     static void addSessionServices(SessionServices services);
     static void clearSessionServices();

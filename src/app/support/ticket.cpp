@@ -27,7 +27,7 @@ Ticket Ticket::fromJson(const QJsonObject& json)
     t.createdBy = User::fromJson(json::requiredObject(json, "createdBy"_L1));
     if (const auto assignee = json::optionalObject(json, "assignedTo"_L1)) t.assignedTo = User::fromJson(*assignee);
     if (const auto files = json::optionalList(json, "attachments"_L1))
-        t.attachments = json::objectList<TicketAttachment>(*files, "attachments"_L1, &TicketAttachment::fromJson);
+        t.attachments = TicketAttachment::listFromJson(*files, "attachments"_L1);
     if (const auto messages = json::optionalList(json, "messages"_L1))
         t.messages = json::objectList<TicketMessage>(*messages, "messages"_L1, &TicketMessage::fromJson);
     t.createdAt = json::requiredInstant(json, "createdAt"_L1);

@@ -26,6 +26,14 @@ TicketAttachment TicketAttachment::fromJson(const QJsonObject& json)
     return a;
 }
 
+QList<TicketAttachment> TicketAttachment::listFromJson(const QJsonArray& list, QLatin1StringView key)
+{
+    if (list.size() <= kMostPerItem) return json::objectList<TicketAttachment>(list, key, &TicketAttachment::fromJson);
+    QJsonArray kept;
+    for (qsizetype i = 0; i < kMostPerItem; ++i) kept.append(list.at(i));
+    return json::objectList<TicketAttachment>(kept, key, &TicketAttachment::fromJson);
+}
+
 namespace {
 // Whether an upload's address names a file on the backend: a path ("/uploads/…"), or a full
 // address of the backend's origin. A network-path reference ("//host/…") or a backslash, which

@@ -3,7 +3,9 @@
 #include "core/json_body.h"
 
 #include <QDateTime>
+#include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -20,7 +22,15 @@ struct TicketAttachment {
     QString uploadedById;
     QDateTime createdAt;
 
+    // The most files a ticket or one of its messages keeps: far more than anyone attaches (a new
+    // ticket takes 6, a chat message one). What a reply lists beyond it is not decoded, kept or
+    // painted, as a text beyond its length is cut.
+    static constexpr qsizetype kMostPerItem = 100;
+
     static TicketAttachment fromJson(const QJsonObject& json);
+    // The first kMostPerItem files of `list` (`key` names it in a failure); every one of them must
+    // decode.
+    static QList<TicketAttachment> listFromJson(const QJsonArray& list, QLatin1StringView key);
     // Every key always present; "duration" null when there is none.
     JsonBody toJson() const;
     // What a ticket or a message sends for a file the upload endpoint took, from that endpoint's

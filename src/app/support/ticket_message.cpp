@@ -19,7 +19,7 @@ TicketMessage TicketMessage::fromJson(const QJsonObject& json)
     m.ticketId = json::requiredString(json, "ticketId"_L1);
     m.author = User::fromJson(json::requiredObject(json, "author"_L1));
     if (const auto files = json::optionalList(json, "attachments"_L1))
-        m.attachments = json::objectList<TicketAttachment>(*files, "attachments"_L1, &TicketAttachment::fromJson);
+        m.attachments = TicketAttachment::listFromJson(*files, "attachments"_L1);
     m.readAt = json::optionalInstant(json, "readAt"_L1);
     m.createdAt = json::requiredInstant(json, "createdAt"_L1);
     m.updatedAt = json::requiredInstant(json, "updatedAt"_L1);

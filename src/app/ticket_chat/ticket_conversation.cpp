@@ -1031,7 +1031,7 @@ QCoro::Task<void> TicketConversation::startRecording()
     if (!self || closed_ || !recorder || !permitted || recording_ || finishingVoice_) co_return;
     setRecordingFlags(true);
     sendRecording(true);
-    const QString path = voice_note_folder::newRecordingPath(ticketId_);
+    const QString path = voice_note_folder::newRecordingPath(voice_note_folder::ownerFor(me_ ? me_->id : QString()), ticketId_);
     if (path.isEmpty() || !recorder->start(path)) {
         setRecordingFlags(false);
         sendRecording(false);
@@ -1154,7 +1154,9 @@ void TicketConversation::discardEntry(const QString& entryId)
 
 void TicketConversation::offerKeptVoiceNotes()
 {
-    for (const QString& path : voice_note_folder::keptRecordings(ticketId_)) {
+    // Only the notes this user left for this ticket on this backend.
+    const voice_note_folder::Owner owner = voice_note_folder::ownerFor(me_ ? me_->id : QString());
+    for (const QString& path : voice_note_folder::keptRecordings(owner, ticketId_)) {
         PendingEntry e = newEntry();
         e.id = newEntryId();
         e.fileName = QFileInfo(path).fileName();
