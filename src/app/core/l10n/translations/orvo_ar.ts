@@ -6087,5 +6087,25 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>فُتحت النافذة على صفحتها الأولى: يقبل ‎--open‎ عنوانًا لهذا البرنامج يبدأ بـ &quot;/&quot;، مثل ‎/kiosk‎</translation>
     </message>
+    <message>
+        <source>No more free slots today</source>
+        <translation>لا مزيد من الأوقات المتاحة اليوم</translation>
+    </message>
+    <message>
+        <source>Failed to upload %s: %s</source>
+        <translation>فشل رفع %s: %s</translation>
+    </message>
+    <message>
+        <source>The ticket was not sent: try the files that failed again, or remove them.</source>
+        <translation>لم تُرسل التذكرة: أعد محاولة رفع الملفات التي فشلت، أو أزلها.</translation>
+    </message>
+    <message>
+        <source>Your earlier ticket &quot;%s&quot; was created: it is in your tickets.</source>
+        <translation>أُنشئت تذكرتك السابقة &quot;%s&quot;: تجدها ضمن تذاكرك.</translation>
+    </message>
+    <message>
+        <source>This ticket was closed before your message was sent: it can no longer be sent here.</source>
+        <translation>أُغلقت هذه التذكرة قبل إرسال رسالتك: لم يعد ممكنًا إرسالها هنا.</translation>
+    </message>
 </context>
 </TS>

@@ -6087,5 +6087,25 @@ für moderne Teams</translation>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>Das Fenster wurde auf seiner ersten Seite geöffnet: --open nimmt eine Adresse dieses Programms, die mit „/“ beginnt, z. B. /kiosk</translation>
     </message>
+    <message>
+        <source>No more free slots today</source>
+        <translation>Heute keine freien Zeiten mehr</translation>
+    </message>
+    <message>
+        <source>Failed to upload %s: %s</source>
+        <translation>%s konnte nicht hochgeladen werden: %s</translation>
+    </message>
+    <message>
+        <source>The ticket was not sent: try the files that failed again, or remove them.</source>
+        <translation>Das Ticket wurde nicht gesendet: Versuchen Sie die fehlgeschlagenen Dateien erneut oder entfernen Sie sie.</translation>
+    </message>
+    <message>
+        <source>Your earlier ticket &quot;%s&quot; was created: it is in your tickets.</source>
+        <translation>Ihr früheres Ticket „%s“ wurde erstellt: Sie finden es bei Ihren Tickets.</translation>
+    </message>
+    <message>
+        <source>This ticket was closed before your message was sent: it can no longer be sent here.</source>
+        <translation>Dieses Ticket wurde geschlossen, bevor Ihre Nachricht gesendet wurde: Sie kann hier nicht mehr gesendet werden.</translation>
+    </message>
 </context>
 </TS>

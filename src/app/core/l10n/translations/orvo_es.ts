@@ -6087,5 +6087,25 @@ para equipos modernos</translation>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>La ventana se abrió en su primera página: --open admite una dirección de este programa que empiece por &quot;/&quot;, por ejemplo /kiosk</translation>
     </message>
+    <message>
+        <source>No more free slots today</source>
+        <translation>No quedan horarios libres hoy</translation>
+    </message>
+    <message>
+        <source>Failed to upload %s: %s</source>
+        <translation>No se pudo subir %s: %s</translation>
+    </message>
+    <message>
+        <source>The ticket was not sent: try the files that failed again, or remove them.</source>
+        <translation>El ticket no se envió: vuelve a intentar los archivos que fallaron o quítalos.</translation>
+    </message>
+    <message>
+        <source>Your earlier ticket &quot;%s&quot; was created: it is in your tickets.</source>
+        <translation>Tu ticket anterior &quot;%s&quot; se creó: está en tus tickets.</translation>
+    </message>
+    <message>
+        <source>This ticket was closed before your message was sent: it can no longer be sent here.</source>
+        <translation>Este ticket se cerró antes de que se enviara tu mensaje: ya no se puede enviar aquí.</translation>
+    </message>
 </context>
 </TS>

@@ -6087,5 +6087,25 @@ pour les équipes modernes</translation>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>La fenêtre s’est ouverte sur sa première page : --open accepte une adresse de ce programme commençant par « / », par exemple /kiosk</translation>
     </message>
+    <message>
+        <source>No more free slots today</source>
+        <translation>Plus de créneau libre aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Failed to upload %s: %s</source>
+        <translation>Échec de l’envoi de %s : %s</translation>
+    </message>
+    <message>
+        <source>The ticket was not sent: try the files that failed again, or remove them.</source>
+        <translation>Le ticket n’a pas été envoyé : réessayez les fichiers en échec ou retirez-les.</translation>
+    </message>
+    <message>
+        <source>Your earlier ticket &quot;%s&quot; was created: it is in your tickets.</source>
+        <translation>Votre ticket précédent « %s » a été créé : il figure dans vos tickets.</translation>
+    </message>
+    <message>
+        <source>This ticket was closed before your message was sent: it can no longer be sent here.</source>
+        <translation>Ce ticket a été fermé avant l’envoi de votre message : il ne peut plus être envoyé ici.</translation>
+    </message>
 </context>
 </TS>

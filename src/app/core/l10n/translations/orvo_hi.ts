@@ -6087,5 +6087,25 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>विंडो अपने पहले पेज पर खुली: --open इस प्रोग्राम का &quot;/&quot; से शुरू होने वाला पता लेता है, जैसे /kiosk</translation>
     </message>
+    <message>
+        <source>No more free slots today</source>
+        <translation>आज और कोई खाली समय नहीं</translation>
+    </message>
+    <message>
+        <source>Failed to upload %s: %s</source>
+        <translation>%s अपलोड नहीं हो सका: %s</translation>
+    </message>
+    <message>
+        <source>The ticket was not sent: try the files that failed again, or remove them.</source>
+        <translation>टिकट नहीं भेजा गया: विफल फ़ाइलों को फिर से आज़माएँ या उन्हें हटाएँ।</translation>
+    </message>
+    <message>
+        <source>Your earlier ticket &quot;%s&quot; was created: it is in your tickets.</source>
+        <translation>आपका पिछला टिकट &quot;%s&quot; बन गया था: यह आपके टिकटों में है।</translation>
+    </message>
+    <message>
+        <source>This ticket was closed before your message was sent: it can no longer be sent here.</source>
+        <translation>आपका संदेश भेजे जाने से पहले यह टिकट बंद कर दिया गया: अब इसे यहाँ नहीं भेजा जा सकता।</translation>
+    </message>
 </context>
 </TS>

@@ -6087,5 +6087,25 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>ウィンドウは最初のページで開きました: --open には「/」で始まるこのプログラムのアドレスを指定します (例: /kiosk)</translation>
     </message>
+    <message>
+        <source>No more free slots today</source>
+        <translation>本日の空き枠はもうありません</translation>
+    </message>
+    <message>
+        <source>Failed to upload %s: %s</source>
+        <translation>%s をアップロードできませんでした: %s</translation>
+    </message>
+    <message>
+        <source>The ticket was not sent: try the files that failed again, or remove them.</source>
+        <translation>チケットは送信されていません。失敗したファイルを再試行するか、削除してください。</translation>
+    </message>
+    <message>
+        <source>Your earlier ticket &quot;%s&quot; was created: it is in your tickets.</source>
+        <translation>以前のチケット「%s」は作成済みです。チケット一覧にあります。</translation>
+    </message>
+    <message>
+        <source>This ticket was closed before your message was sent: it can no longer be sent here.</source>
+        <translation>メッセージの送信前にこのチケットはクローズされました。ここからは送信できません。</translation>
+    </message>
 </context>
 </TS>

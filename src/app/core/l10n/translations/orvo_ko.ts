@@ -6087,5 +6087,25 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>창이 첫 페이지에서 열렸습니다: --open은 &quot;/&quot;로 시작하는 이 프로그램의 주소만 받습니다(예: /kiosk)</translation>
     </message>
+    <message>
+        <source>No more free slots today</source>
+        <translation>오늘은 더 이상 빈 시간이 없습니다</translation>
+    </message>
+    <message>
+        <source>Failed to upload %s: %s</source>
+        <translation>%s 업로드 실패: %s</translation>
+    </message>
+    <message>
+        <source>The ticket was not sent: try the files that failed again, or remove them.</source>
+        <translation>티켓이 전송되지 않았습니다: 실패한 파일을 다시 시도하거나 제거하세요.</translation>
+    </message>
+    <message>
+        <source>Your earlier ticket &quot;%s&quot; was created: it is in your tickets.</source>
+        <translation>이전 티켓 &quot;%s&quot;이(가) 생성되었습니다: 내 티켓에 있습니다.</translation>
+    </message>
+    <message>
+        <source>This ticket was closed before your message was sent: it can no longer be sent here.</source>
+        <translation>메시지를 보내기 전에 이 티켓이 종료되었습니다: 여기서는 더 이상 보낼 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -6087,5 +6087,25 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>ജാലകം അതിന്റെ ആദ്യ പേജിൽ തുറന്നു: --open &quot;/&quot; ൽ തുടങ്ങുന്ന ഈ പ്രോഗ്രാമിന്റെ വിലാസം സ്വീകരിക്കും, ഉദാ. /kiosk</translation>
     </message>
+    <message>
+        <source>No more free slots today</source>
+        <translation>ഇന്ന് ഇനി ഒഴിവുള്ള സമയമില്ല</translation>
+    </message>
+    <message>
+        <source>Failed to upload %s: %s</source>
+        <translation>%s അപ്‌ലോഡ് ചെയ്യാനായില്ല: %s</translation>
+    </message>
+    <message>
+        <source>The ticket was not sent: try the files that failed again, or remove them.</source>
+        <translation>ടിക്കറ്റ് അയച്ചില്ല: പരാജയപ്പെട്ട ഫയലുകൾ വീണ്ടും ശ്രമിക്കുക, അല്ലെങ്കിൽ അവ നീക്കം ചെയ്യുക.</translation>
+    </message>
+    <message>
+        <source>Your earlier ticket &quot;%s&quot; was created: it is in your tickets.</source>
+        <translation>നിങ്ങളുടെ മുമ്പത്തെ ടിക്കറ്റ് &quot;%s&quot; സൃഷ്ടിച്ചു: അത് നിങ്ങളുടെ ടിക്കറ്റുകളിലുണ്ട്.</translation>
+    </message>
+    <message>
+        <source>This ticket was closed before your message was sent: it can no longer be sent here.</source>
+        <translation>നിങ്ങളുടെ സന്ദേശം അയയ്ക്കുന്നതിന് മുമ്പ് ഈ ടിക്കറ്റ് അടച്ചു: ഇനി ഇവിടെ അയയ്ക്കാനാവില്ല.</translation>
+    </message>
 </context>
 </TS>

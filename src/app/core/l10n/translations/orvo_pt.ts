@@ -6087,5 +6087,25 @@ para equipes modernas</translation>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>A janela abriu na primeira página: --open aceita um endereço deste programa que comece com &quot;/&quot;, por exemplo /kiosk</translation>
     </message>
+    <message>
+        <source>No more free slots today</source>
+        <translation>Sem mais horários livres hoje</translation>
+    </message>
+    <message>
+        <source>Failed to upload %s: %s</source>
+        <translation>Falha ao enviar %s: %s</translation>
+    </message>
+    <message>
+        <source>The ticket was not sent: try the files that failed again, or remove them.</source>
+        <translation>O ticket não foi enviado: tente de novo os arquivos que falharam ou remova-os.</translation>
+    </message>
+    <message>
+        <source>Your earlier ticket &quot;%s&quot; was created: it is in your tickets.</source>
+        <translation>Seu ticket anterior &quot;%s&quot; foi criado: ele está nos seus tickets.</translation>
+    </message>
+    <message>
+        <source>This ticket was closed before your message was sent: it can no longer be sent here.</source>
+        <translation>Este ticket foi fechado antes de sua mensagem ser enviada: ela não pode mais ser enviada aqui.</translation>
+    </message>
 </context>
 </TS>

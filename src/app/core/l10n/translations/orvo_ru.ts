@@ -6087,5 +6087,25 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>Окно открылось на первой странице: --open принимает адрес этой программы, начинающийся с «/», например /kiosk</translation>
     </message>
+    <message>
+        <source>No more free slots today</source>
+        <translation>Сегодня свободного времени больше нет</translation>
+    </message>
+    <message>
+        <source>Failed to upload %s: %s</source>
+        <translation>Не удалось загрузить %s: %s</translation>
+    </message>
+    <message>
+        <source>The ticket was not sent: try the files that failed again, or remove them.</source>
+        <translation>Заявка не отправлена: повторите загрузку файлов с ошибкой или удалите их.</translation>
+    </message>
+    <message>
+        <source>Your earlier ticket &quot;%s&quot; was created: it is in your tickets.</source>
+        <translation>Ваша предыдущая заявка «%s» создана: она в списке ваших заявок.</translation>
+    </message>
+    <message>
+        <source>This ticket was closed before your message was sent: it can no longer be sent here.</source>
+        <translation>Заявка закрыта до отправки вашего сообщения: отправить его здесь больше нельзя.</translation>
+    </message>
 </context>
 </TS>

@@ -6087,5 +6087,25 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>சாளரம் அதன் முதல் பக்கத்தில் திறந்தது: --open &quot;/&quot; இல் தொடங்கும் இந்த நிரலின் முகவரியை ஏற்கும், எ.கா. /kiosk</translation>
     </message>
+    <message>
+        <source>No more free slots today</source>
+        <translation>இன்று இனி காலியான நேரம் இல்லை</translation>
+    </message>
+    <message>
+        <source>Failed to upload %s: %s</source>
+        <translation>%s பதிவேற்ற முடியவில்லை: %s</translation>
+    </message>
+    <message>
+        <source>The ticket was not sent: try the files that failed again, or remove them.</source>
+        <translation>டிக்கெட் அனுப்பப்படவில்லை: தோல்வியுற்ற கோப்புகளை மீண்டும் முயலவும் அல்லது அகற்றவும்.</translation>
+    </message>
+    <message>
+        <source>Your earlier ticket &quot;%s&quot; was created: it is in your tickets.</source>
+        <translation>உங்கள் முந்தைய டிக்கெட் &quot;%s&quot; உருவாக்கப்பட்டது: அது உங்கள் டிக்கெட்டுகளில் உள்ளது.</translation>
+    </message>
+    <message>
+        <source>This ticket was closed before your message was sent: it can no longer be sent here.</source>
+        <translation>உங்கள் செய்தி அனுப்பப்படும் முன் இந்த டிக்கெட் மூடப்பட்டது: இனி இங்கே அனுப்ப முடியாது.</translation>
+    </message>
 </context>
 </TS>

@@ -6087,5 +6087,25 @@ for Modern Teams</source>
         <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
         <translation>窗口已在首页打开：--open 接受以“/”开头的本程序地址，例如 /kiosk</translation>
     </message>
+    <message>
+        <source>No more free slots today</source>
+        <translation>今天已无空闲时段</translation>
+    </message>
+    <message>
+        <source>Failed to upload %s: %s</source>
+        <translation>无法上传 %s：%s</translation>
+    </message>
+    <message>
+        <source>The ticket was not sent: try the files that failed again, or remove them.</source>
+        <translation>工单未发送：请重试上传失败的文件，或将其移除。</translation>
+    </message>
+    <message>
+        <source>Your earlier ticket &quot;%s&quot; was created: it is in your tickets.</source>
+        <translation>您之前的工单“%s”已创建：可在您的工单中找到。</translation>
+    </message>
+    <message>
+        <source>This ticket was closed before your message was sent: it can no longer be sent here.</source>
+        <translation>您的消息发送前此工单已关闭：无法再在此发送。</translation>
+    </message>
 </context>
 </TS>
