@@ -452,20 +452,28 @@ private slots:
     {
         QTest::addColumn<QByteArray>("patch");
         QTest::addColumn<QString>("expected");  // action/resource/user
-        QTest::newRow("full") << QByteArray() << "UPDATE/BOOKING/Ana";
-        QTest::newRow("unknown action") << QByteArray(R"({"action":"EXPORT","resource":"ROOM"})") << "LOGIN/BOOKING/Ana";
-        QTest::newRow("missing action") << QByteArray(R"({"action":"<absent>","resource":"SESSION"})") << "LOGIN/SESSION/Ana";
-        QTest::newRow("no user") << QByteArray(R"({"user":"<absent>"})") << "UPDATE/BOOKING/-";
-        QTest::newRow("null user") << QByteArray(R"({"user":null})") << "UPDATE/BOOKING/-";
+        QTest::addColumn<QString>("resourceShown");  // the resource as the entry names it
+        QTest::newRow("full") << QByteArray() << "UPDATE/BOOKING/Ana" << "BOOKING";
+        QTest::newRow("unknown action") << QByteArray(R"({"action":"EXPORT","resource":"ROOM"})") << "LOGIN/BOOKING/Ana" << "ROOM";
+        QTest::newRow("missing action") << QByteArray(R"({"action":"<absent>","resource":"SESSION"})") << "LOGIN/SESSION/Ana" << "SESSION";
+        QTest::newRow("no user") << QByteArray(R"({"user":"<absent>"})") << "UPDATE/BOOKING/-" << "BOOKING";
+        QTest::newRow("null user") << QByteArray(R"({"user":null})") << "UPDATE/BOOKING/-" << "BOOKING";
+        QTest::newRow("a ticket's entry") << QByteArray(R"({"resource":" TICKET "})") << "UPDATE/BOOKING/Ana" << "TICKET";
+        QTest::newRow("no resource") << QByteArray(R"({"resource":"<absent>"})") << "UPDATE/BOOKING/Ana" << "";
+        QTest::newRow("a resource not a text") << QByteArray(R"({"resource":7})") << "UPDATE/BOOKING/Ana" << "";
+        QTest::newRow("a long resource") << QByteArray(R"({"resource":")" + QByteArray(500, 'R') + R"("})") << "UPDATE/BOOKING/Ana"
+                                         << QString(ActivityLog::kResourceNameLength, u'R');
     }
 
     void decodesAuditEntries()
     {
         QFETCH(QByteArray, patch);
         QFETCH(QString, expected);
+        QFETCH(QString, resourceShown);
         const ActivityLog l = ActivityLog::fromJson(patched(auditEntry(), patch));
         QCOMPARE(QStringList({enumName(l.action), enumName(l.resource), l.user ? l.user->name : QStringLiteral("-")}).join(u'/'),
                  expected);
+        QCOMPARE(l.resourceName, resourceShown);
         QCOMPARE(l.createdAt.timeSpec(), Qt::LocalTime);  // no zone: local
     }
 

@@ -405,6 +405,37 @@ private slots:
         QCOMPARE(lefts.size(), columns);
     }
 
+    // A room with no booking today is "Free all day" only while a start is left: in the evening,
+    // with no start left, its card says so instead, in agreement with its "0 slots" line.
+    void kioskCardSaysWhatIsLeftOfTheDay_data()
+    {
+        QTest::addColumn<QTime>("now");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("morning") << QTime(9, 0) << u"Free all day"_s;
+        QTest::newRow("the last start still free") << QTime(19, 20) << u"Free all day"_s;
+        QTest::newRow("past the last start") << QTime(19, 45) << u"No more free slots today"_s;
+        QTest::newRow("evening") << QTime(21, 10) << u"No more free slots today"_s;
+    }
+    void kioskCardSaysWhatIsLeftOfTheDay()
+    {
+        QFETCH(QTime, now);
+        QFETCH(QString, line);
+        RealtimeFixture f;
+        f.clock.startAt(QDateTime(QDate::currentDate(), now));
+        SignedInApp app(f, {u"KIOSK"_s}, u"kiosk"_s);
+        app.router->go(u"/kiosk"_s);
+        auto* kiosk = qobject_cast<KioskScreen*>(app.router->currentPage());
+        QVERIFY(kiosk);
+        QTRY_VERIFY(!kiosk->isLoading());
+        const QList<KioskRoomCard*> cards = kiosk->findChildren<KioskRoomCard*>();
+        QCOMPARE(cards.size(), 4);
+        for (KioskRoomCard* card : cards) {
+            QVERIFY(card->state().spans.isEmpty());
+            QCOMPARE(card->state().freeStarts > 0, line == u"Free all day"_s);
+            QCOMPARE(card->bookingsLine(), line);
+        }
+    }
+
     // Left alone, the kiosk goes back to its rooms with no ring on any of them: the card tapped
     // last does not keep the keyboard the form's field had.
     void kioskAtRestShowsNoRing()
@@ -828,6 +859,10 @@ private slots:
                 // The keyboard is back in the field, the refused code chosen to be typed over.
                 QTRY_VERIFY(field->hasFocus());
                 QCOMPARE(field->selectedText(), u"ZZZZZ2"_s);
+                // Typing a new code takes the refusal of the old one away.
+                QTest::keyClicks(field, u"K"_s);
+                QVERIFY(dialog->findChild<QLabel*>(u"watchPairingError"_s)->isHidden());
+                QCOMPARE(dialog->findChild<QLabel*>(u"watchPairingError"_s)->text(), QString());
             }
             QTest::mouseClick(right ? connectButton : dialog->findChild<QPushButton*>(u"watchPairingCancel"_s), Qt::LeftButton);
             QTRY_VERIFY(!app.window.findChild<WatchPairingDialog*>());

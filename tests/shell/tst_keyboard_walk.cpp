@@ -2,15 +2,17 @@
 // table (its parameters filled from the demo data), and for a few panels opened over a page, Tab
 // from the first control until the focus comes round again reaches every control that shows and
 // is enabled, and Shift+Tab reaches the same ones; every control reached says what it is to a
-// screen reader: an accessible name, and more than a bare number. Ctrl+F goes to a page's search,
-// and the command palette offers "New ticket" to those who open tickets, whose page opens ready
-// for the title typed at once.
+// screen reader: an accessible name, and more than a bare number; no control or row on show is
+// named by a raw id, no two rows of one list share a name, and one control at most says it has the
+// keyboard focus. Ctrl+F goes to a page's search, and the command palette offers "New ticket" to
+// those who open tickets, whose page opens ready for the title typed at once.
 #include "realtime_fixture.h"
 #include "page_settle.h"
 #include "demo_catalogue/demo_catalogue.h"
 #include "demo_data.h"
 #include "my_app.h"
 #include "core/motion.h"
+#include "shell/registry.h"
 #include "shell/route_table.h"
 #include "shell/ui/command_palette.h"
 #include "shell/ui/router.h"
@@ -28,6 +30,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <functional>
 
 using namespace orvo;
 using namespace orvo::test;
@@ -137,6 +141,51 @@ QStringList unnamed(const QList<QWidget*>& controls)
         // (A time on a button of times says what it is: "09:30".)
         else if (!name.contains(letter) && !time.match(name).hasMatch()) out << u"named by a bare number "_s + describe(w);
     }
+    return out;
+}
+
+// What a screen reader would find ambiguous in the tree of `scope`, read as Qt hands it over (the
+// rows of lists included): a control or row named by a raw id ("rb_000672"); two showing rows of
+// one list with the same name ("Banco Horizonte" twice); and more than one control that says it
+// has the keyboard focus (a list's current row while another list has the keyboard).
+QStringList ambiguous(QWidget* scope)
+{
+    static const QRegularExpression rawId(uR"(^(?=\S*\d)[A-Za-z0-9]*_[A-Za-z0-9_]+$|^[0-9a-fA-F]{8}(-[0-9a-fA-F]{4}){3}-[0-9a-fA-F]{12}$|^(?=[a-z]*\d)(?=\d*[a-z])[a-z0-9]{16,}$)"_s);
+    static const QSet<QAccessible::Role> lists{QAccessible::List, QAccessible::Table, QAccessible::Tree};
+    QStringList out;
+    QStringList focused;
+    const auto where = [](QAccessibleInterface* a) {
+        QObject* o = a->object();
+        for (QAccessibleInterface* up = a; !o && up; up = up->parent()) o = up->object();
+        return u"%1 '%2' in %3#%4"_s.arg(QString::number(int(a->role()), 16), a->text(QAccessible::Name).left(60),
+                                          o ? QString::fromLatin1(o->metaObject()->className()) : QString(), o ? o->objectName() : QString());
+    };
+    std::function<void(QAccessibleInterface*, int, bool)> visit = [&](QAccessibleInterface* a, int depth, bool inFocused) {
+        if (!a || !a->isValid() || depth > 60) return;
+        const QAccessible::State state = a->state();
+        if (state.invisible) return;
+        if (auto* shown = qobject_cast<QWidget*>(a->object()); shown && !shown->isVisible()) return;
+        const QString name = a->text(QAccessible::Name).trimmed();
+        // (A label may show an id on purpose, an invitation's code: what is named is what acts.)
+        if (a->role() != QAccessible::StaticText && rawId.match(name).hasMatch()) out << u"named by a raw id: "_s + where(a);
+        // A scroll area's viewport hands the focus to its area, and a list with the keyboard has its
+        // row under it: each pair is one control.
+        auto* w = qobject_cast<QWidget*>(a->object());
+        if (state.focused && !(w && w->focusProxy()) && !inFocused) focused << where(a);
+        const int count = std::min(a->childCount(), 2000);
+        if (lists.contains(a->role())) {
+            QHash<QString, int> names;
+            for (int i = 0; i < count; ++i) {
+                QAccessibleInterface* row = a->child(i);
+                if (!row || row->state().invisible || row->role() == QAccessible::ColumnHeader || row->role() == QAccessible::RowHeader) continue;
+                const QString rowName = row->text(QAccessible::Name).trimmed();
+                if (!rowName.isEmpty() && ++names[rowName] == 2) out << u"two rows of one list named '%1': "_s.arg(rowName) + where(a);
+            }
+        }
+        for (int i = 0; i < count; ++i) visit(a->child(i), depth + 1, state.focused);
+    };
+    visit(QAccessible::queryAccessibleInterface(scope), 0, false);
+    if (focused.size() > 1) out << u"%1 objects say they have the keyboard focus: "_s.arg(focused.size()) + focused.join(u"; "_s);
     return out;
 }
 
@@ -292,6 +341,8 @@ private slots:
                     if (!met.contains(c) && !reachedThroughItsGroup(c, met)) findings << where + (forward ? u" (Tab) never reaches "_s : u" (Shift+Tab) never reaches "_s) + describe(c);
             }
             for (const QString& problem : unnamed(controls)) findings << where + u": "_s + problem;
+            // Read with the keyboard on the last control the walk left it on.
+            for (const QString& problem : ambiguous(s.window.window())) findings << where + u": "_s + problem;
         }
         findings.removeDuplicates();
         for (const QString& finding : std::as_const(findings)) qInfo().noquote() << finding;
@@ -447,6 +498,42 @@ private slots:
         QTRY_COMPARE(title->text(), u"printer? no paper"_s);
         QVERIFY(title->hasFocus());
         QVERIFY(!s.window.findChild<QWidget*>(u"shortcutHelp"_s));
+    }
+
+    // The palette offers "Book" (and its Ctrl+N) to the roles whose menu has it, and to no other.
+    void paletteBooksWhereTheMenuDoes_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("requester") << u"joao.user"_s << int(UserRole::USER) << true;
+        QTest::newRow("manager") << u"marcos.manager"_s << int(UserRole::MANAGER) << true;
+        QTest::newRow("administrator") << u"ana.admin"_s << int(UserRole::ADMIN) << true;
+        QTest::newRow("support staff") << u"sofia.support"_s << int(UserRole::SUPPORT) << false;
+    }
+
+    void paletteBooksWhereTheMenuDoes()
+    {
+        QFETCH(QString, account);
+        QFETCH(int, role);
+        QFETCH(bool, offered);
+        Session s;
+        QVERIFY(s.start(account));
+        s.router->go(u"/app/support"_s);
+        settle(s.f);
+        bool inMenu = false;
+        for (const MenuItem& item : Registry::instance().menuItems())
+            if (item.path == u"/app/book"_s && item.roles.contains(UserRole(role))) inMenu = true;
+        QCOMPARE(inMenu, offered);
+        QWidget* from = controlsIn(&s.window).first();
+        from->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(from, Qt::Key_K, Qt::ControlModifier);
+        CommandPalette* palette = nullptr;
+        QTRY_VERIFY((palette = s.window.findChild<CommandPalette*>()) != nullptr);
+        QTRY_COMPARE(QApplication::focusWidget(), palette->searchField());
+        QStringList labels;
+        for (const Command& c : palette->visible()) labels << c.label;
+        QCOMPARE(labels.contains(u"Book"_s), offered);
     }
 };
 

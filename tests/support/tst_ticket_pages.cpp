@@ -567,6 +567,39 @@ private slots:
         QTRY_VERIFY(notices().isEmpty());
     }
 
+    // The list's warning belongs to the list: the creation page, opened over it, does not show it,
+    // and a reload that fails while that page is on says nothing there.
+    void listWarningStaysWithTheList()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        addTicket(*f, u"Printer jams"_s, u"OPEN"_s, app->userId, 30);
+        TicketsPage* page = openList(*app);
+        QTRY_COMPARE(shownRows(page), (QStringList{u"Printer jams"_s}));
+        const auto notices = [&] {
+            QStringList shown;
+            for (ToastCard* card : app->window.findChildren<ToastCard*>())
+                if (!card->isClosing()) shown << card->message();
+            return shown;
+        };
+        f->backend->setOverride("GET", u"/api/tickets"_s, standin::Override{.status = 500, .body = QByteArray(R"({"message":"Database unavailable"})")});
+        QTRY_COMPARE(f->chatSockets(app->userId).size(), 1);
+        int loads = page->loadsDone();
+        standin::RealtimeEvents::pushChat(*f->backend, {app->userId}, u"ticket_created"_s, QJsonObject{{u"data"_s, QJsonObject()}});
+        QTRY_COMPARE(page->loadsDone(), loads + 1);
+        QCOMPARE(notices(), QStringList{u"Couldn't update the list: Database unavailable"_s});
+        QTest::mouseClick(page->findChild<QPushButton*>(u"newTicketButton"_s), Qt::LeftButton);
+        CreateTicketScreen* form = nullptr;
+        QTRY_VERIFY((form = app->window.findChild<CreateTicketScreen*>()) != nullptr && form->isVisible());
+        QTRY_VERIFY(notices().isEmpty());
+        loads = page->loadsDone();
+        standin::RealtimeEvents::pushChat(*f->backend, {app->userId}, u"ticket_created"_s, QJsonObject{{u"data"_s, QJsonObject()}});
+        QTRY_COMPARE(page->loadsDone(), loads + 1);
+        QCoreApplication::processEvents();
+        QVERIFY2(notices().isEmpty(), qPrintable(notices().join(u" | "_s)));
+        f->backend->clearOverride("GET", u"/api/tickets"_s);
+    }
+
     void staffInboxArchivedGroup()
     {
         f = std::make_unique<RealtimeFixture>();
@@ -1407,11 +1440,13 @@ private slots:
         QCOMPARE(f->backend->countRequests("POST", u"/api/upload/attachment"_s), 2);
         QCOMPARE(f->backend->countRequests("POST", u"/api/tickets"_s), 0);
         QVERIFY(SnackBar::shownIn(page));
-        QCOMPARE(SnackBar::shownIn(page)->text(), u"Failed to upload shot.png"_s);
+        QCOMPARE(SnackBar::shownIn(page)->text(), u"Failed to upload shot.png: Request failed"_s);
+        QVERIFY(page->findChild<QLabel*>(u"filesWaiting"_s)->isVisible());
 
         // Retry on the tile uploads that file alone; submitting then creates the ticket with both.
         QTest::mouseClick(page->tiles().at(0)->retryButton(), Qt::LeftButton);
         QTRY_COMPARE(page->form().files.at(0).state, NewTicketForm::File::State::uploaded);
+        QVERIFY(page->findChild<QLabel*>(u"filesWaiting"_s)->isHidden());
         QCOMPARE(f->backend->countRequests("POST", u"/api/upload/attachment"_s), 3);
         // A failed creation keeps every field and file.
         f->backend->overrideNext("POST", u"/api/tickets"_s, standin::Override{.status = 500});
@@ -1436,6 +1471,62 @@ private slots:
         TicketsPage* list = nullptr;
         QTRY_VERIFY((list = app->window.findChild<TicketsPage*>()) != nullptr && list->isVisible());
         QTRY_COMPARE(shownRows(list), (QStringList{u" Printer jams "_s}));
+    }
+
+    // A file the server refuses (too large: 413) is reported with the server's reason, and the page
+    // says, for as long as the file is there, that the ticket was not sent; removing the file ends
+    // that, and Submit then sends the ticket without it.
+    void refusedUploadSaysTheTicketWaits()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        CreateTicketScreen* page = nullptr;
+        QVERIFY((page = openCreationForm()));
+        QTest::keyClicks(page->findChild<QLineEdit*>(u"ticketTitleField"_s), u"Printer jams"_s);
+        QTest::keyClicks(page->findChild<QPlainTextEdit*>(u"ticketDescriptionField"_s), u"Every morning"_s);
+        pick(page, writeFile(u"large.zip"_s, 4096));
+        auto* waiting = page->findChild<QLabel*>(u"filesWaiting"_s);
+        QVERIFY(waiting->isHidden());
+        f->backend->overrideNext("POST", u"/api/upload/attachment"_s,
+                                 standin::Override{.status = 413, .body = QByteArray(R"({"message":"The file is too large"})")});
+        auto* submit = page->findChild<QPushButton*>(u"submitTicket"_s);
+        QTest::mouseClick(submit, Qt::LeftButton);
+        QTRY_COMPARE(page->form().files.at(0).state, NewTicketForm::File::State::failed);
+        QTRY_VERIFY(submit->isEnabled());
+        QCOMPARE(SnackBar::shownIn(page)->text(), u"Failed to upload large.zip: The file is too large"_s);
+        QVERIFY(waiting->isVisible());
+        QCOMPARE(waiting->text(), u"The ticket was not sent: try the files that failed again, or remove them."_s);
+        QCOMPARE(f->backend->countRequests("POST", u"/api/tickets"_s), 0);
+        QTest::mouseClick(page->tiles().at(0)->removeButton(), Qt::LeftButton);
+        QVERIFY(waiting->isHidden());
+        QTest::mouseClick(submit, Qt::LeftButton);
+        QTRY_COMPARE(f->backend->countRequests("POST", u"/api/tickets"_s), 1);
+    }
+
+    // A message shown by Submit follows its field as it is mended: a title shortened under the
+    // limit no longer says it is over it, and one emptied says so at once.
+    void fieldMessagesFollowTheirFields()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        CreateTicketScreen* page = nullptr;
+        QVERIFY((page = openCreationForm()));
+        auto* title = page->findChild<QLineEdit*>(u"ticketTitleField"_s);
+        auto* error = page->findChild<QLabel*>(u"ticketTitleError"_s);
+        title->setText(QString(NewTicketForm::kMaxTitle + 55, u'x'));
+        QTest::keyClicks(page->findChild<QPlainTextEdit*>(u"ticketDescriptionField"_s), u"Every morning"_s);
+        QTest::mouseClick(page->findChild<QPushButton*>(u"submitTicket"_s), Qt::LeftButton);
+        QCOMPARE(error->text(), u"55 character(s) over the limit"_s);
+        QVERIFY(error->isVisible());
+        title->setFocus();
+        title->end(false);
+        for (int i = 0; i < 55; ++i) QTest::keyClick(title, Qt::Key_Backspace);
+        QCOMPARE(title->text().size(), NewTicketForm::kMaxTitle);
+        QVERIFY2(error->isHidden(), qPrintable(error->text()));
+        title->clear();
+        QVERIFY(error->isVisible());
+        QCOMPARE(error->text(), u"Please enter a title"_s);
+        QCOMPARE(f->backend->countRequests("POST", u"/api/tickets"_s), 0);
     }
 
     // What is on the creation page outlives leaving it and the session: the page opens again, for
@@ -1785,17 +1876,67 @@ private slots:
         QTest::mouseClick(checkNotice()->findChild<QPushButton*>(), Qt::LeftButton);
         QVERIFY(!checkNotice()->isVisible());
 
-        // Left and opened again with the list readable: the ticket the first send made opens.
+        // Left and opened again with the list readable: the ticket the first send made is found,
+        // and the page, opened for a new ticket, is an empty form that says where the other went.
         QTest::keyClick(page, Qt::Key_Escape);
         QTRY_VERIFY(app->window.findChild<CreateTicketScreen*>() == nullptr);
         f->backend->clearOverride("GET", u"/api/tickets"_s);
-        app->router->go(u"/app/support/create"_s);
-        TicketDetailScreen* detail = nullptr;
-        QTRY_VERIFY((detail = app->window.findChild<TicketDetailScreen*>()) != nullptr);
-        QTRY_VERIFY(!detail->loading() && detail->ticket());
-        QCOMPARE(detail->ticket()->title, u"Printer jams"_s);
+        QVERIFY((page = openCreationForm()));
+        QTRY_VERIFY(SnackBar::shownIn(page) && SnackBar::shownIn(page)->text() == u"Your earlier ticket \"Printer jams\" was created: it is in your tickets."_s);
+        QCOMPARE(page->findChild<QLineEdit*>(u"ticketTitleField"_s)->text(), QString());
+        QVERIFY(page->findChild<QPushButton*>(u"submitTicket"_s)->isEnabled());
+        QVERIFY(!app->window.findChild<TicketDetailScreen*>());
         QCOMPARE(f->backend->countRequests("POST", u"/api/tickets"_s), 1);
         QCOMPARE(f->backend->data().tickets.size(), 1);
+    }
+
+    // Left while "Creating ticket..." shows (the send went out, its answer never came back to the
+    // page), New Ticket opens a new, empty form, not the ticket that send made; a send that made
+    // nothing comes back as the kept draft.
+    void newTicketAfterLeavingWhileCreating_data()
+    {
+        QTest::addColumn<bool>("made");
+        QTest::newRow("the send made its ticket") << true;
+        QTest::newRow("the send made nothing") << false;
+    }
+    void newTicketAfterLeavingWhileCreating()
+    {
+        QFETCH(bool, made);
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        withoutTheChat();
+        CreateTicketScreen* page = nullptr;
+        QVERIFY((page = openCreationForm()));
+        QTest::keyClicks(page->findChild<QLineEdit*>(u"ticketTitleField"_s), u"Printer jams"_s);
+        QTest::keyClicks(page->findChild<QPlainTextEdit*>(u"ticketDescriptionField"_s), u"Every morning"_s);
+        // Made: the server takes the request up when it is released, after the page has gone; not
+        // made: it refuses it then, with no ticket stored.
+        standin::Override held{.hold = true, .handleOnRelease = true};
+        if (!made) {
+            held.status = 503;
+            held.body = QByteArray("{}");
+        }
+        f->backend->overrideNext("POST", u"/api/tickets"_s, held);
+        QTest::mouseClick(page->findChild<QPushButton*>(u"submitTicket"_s), Qt::LeftButton);
+        QTRY_COMPARE(f->backend->heldCount(), 1);
+        QCOMPARE(page->findChild<QPushButton*>(u"submitTicket"_s)->text(), u"Creating ticket..."_s);
+        app->router->go(u"/app/support"_s);
+        QTRY_VERIFY(app->window.findChild<CreateTicketScreen*>() == nullptr);
+        f->backend->releaseHeld();
+        f->settle();
+        QCOMPARE(f->backend->data().tickets.size(), made ? 1 : 0);
+        QVERIFY((page = openCreationForm()));
+        if (made) {
+            QTRY_VERIFY(SnackBar::shownIn(page) && SnackBar::shownIn(page)->text().startsWith(u"Your earlier ticket"_s));
+            QCOMPARE(page->findChild<QLineEdit*>(u"ticketTitleField"_s)->text(), QString());
+        } else {
+            QTRY_VERIFY(page->findChild<QPushButton*>(u"submitTicket"_s)->isEnabled());
+            QCOMPARE(page->findChild<QLineEdit*>(u"ticketTitleField"_s)->text(), u"Printer jams"_s);
+        }
+        QTRY_VERIFY(page->findChild<QPushButton*>(u"submitTicket"_s)->isEnabled());
+        QVERIFY(app->window.findChild<CreateTicketScreen*>() == page);
+        QVERIFY(!app->window.findChild<TicketDetailScreen*>());
+        QCOMPARE(f->backend->data().tickets.size(), made ? 1 : 0);
     }
 
     // Leaving the page while a file uploads (a sign-out, another page) ends the upload at once:

@@ -300,6 +300,34 @@ private slots:
         QCOMPARE(chat->findChild<QLabel*>(u"chatStatus"_s)->text(), u"Waiting User"_s);
     }
 
+    // A requester's message typed while staff close the ticket stays in the greyed field, and the
+    // chat says why it cannot be sent; with nothing typed, the field's hint says it alone.
+    void textTypedBeforeClosingSaysWhy_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a message typed") << u"Still broken"_s;
+        QTest::newRow("nothing typed") << QString();
+    }
+    void textTypedBeforeClosingSaysWhy()
+    {
+        QFETCH(QString, typed);
+        TicketChatWidget* chat = openChat({u"USER"_s});
+        QVERIFY(chat);
+        auto* note = chat->findChild<QLabel*>(u"chatClosedNote"_s);
+        QVERIFY(note && note->isHidden());
+        chat->composer()->setFocus();
+        QTest::keyClicks(chat->composer(), typed);
+        f->backend->data().tickets.find(ticketId)->insert(u"status"_s, u"CLOSED"_s);
+        standin::RealtimeEvents::pushChat(*f->backend, {app->userId}, u"ticket_updated"_s,
+                                          QJsonObject{{u"data"_s, QJsonObject{{u"ticketId"_s, ticketId}, {u"status"_s, u"CLOSED"_s}}}});
+        QTRY_VERIFY(chat->conversation()->isFinished());
+        QTRY_VERIFY(!chat->composer()->isEnabled());
+        QCOMPARE(chat->composer()->toPlainText(), typed);
+        QCOMPARE(note->isVisible(), !typed.isEmpty());
+        if (!typed.isEmpty())
+            QCOMPARE(note->text(), u"This ticket was closed before your message was sent: it can no longer be sent here."_s);
+    }
+
     // A first load that fails shows the error page, which goes by itself once the socket is back
     // and a load succeeds; a reload that fails keeps the conversation and the text being typed,
     // and says so in a notice that goes once a load succeeds again.

@@ -8,6 +8,7 @@
 #include "core/api_config.h"
 #include "core/api_service.h"
 #include "core/form_draft.h"
+#include "core/l10n/l10n.h"
 #include "core/outside_text.h"
 #include "core/reload_gate.h"
 #include "platform/audio_recording.h"
@@ -1230,6 +1231,11 @@ private slots:
         QCOMPARE(ak::formatFileSize(1572864), QStringLiteral("1.5 MB"));
         QCOMPARE(ak::formatDuration(65 * 60 * 1000), QStringLiteral("05:00"));
         QCOMPARE(ak::formatDuration(59 * 1000), QStringLiteral("00:59"));
+        // A player's times in Arabic take its digits, as every time shown there does.
+        L10n::setLanguage(QStringLiteral("ar"));
+        const QString arabic = ak::formatDuration(65 * 1000);
+        L10n::setLanguage(QStringLiteral("en"));
+        QCOMPARE(arabic, QStringLiteral("٠١:٠٥"));
         QCOMPARE(ak::viewerKind(QStringLiteral("IMAGE/PNG"), QStringLiteral("a")), ak::ViewerKind::image);
         QCOMPARE(ak::viewerKind(QStringLiteral("application/octet-stream"), QStringLiteral("x.png")), ak::ViewerKind::file);
         QCOMPARE(ak::viewerKind(QStringLiteral("application/octet-stream"), QStringLiteral("NOTE.M4A")), ak::ViewerKind::audio);

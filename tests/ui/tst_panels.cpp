@@ -294,6 +294,25 @@ private slots:
         QCOMPARE(test::await(std::move(kept))->toString(), QStringLiteral("done"));
     }
 
+    // A full-window viewer (pictures, films, documents) is black from edge to edge: the page under
+    // it does not show through, not even in the margin round its surface.
+    void viewerHidesThePage()
+    {
+        page->setAutoFillBackground(true);
+        QPalette white = page->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        page->setPalette(white);
+        PanelRoute* route = PanelRoute::viewer(window.get(), Qt::black);
+        route->setContent(new QWidget);
+        route->open();
+        QTRY_VERIFY(route->isVisible() && !route->surface()->graphicsEffect());
+        const QImage shown = window->grab().toImage();
+        const int w = shown.width() - 1, h = shown.height() - 1;
+        for (const QPoint at : {QPoint(2, 2), QPoint(w - 2, h - 2), QPoint(w / 2, 10), QPoint(10, h / 2), QPoint(w / 2, h / 2)})
+            QVERIFY2(qGray(shown.pixel(at)) <= 4, qPrintable(QStringLiteral("%1,%2: %3").arg(at.x()).arg(at.y()).arg(qGray(shown.pixel(at)))));
+        route->close(QVariant());
+    }
+
     // A toast shown before a panel opens (a refused request whose step comes back) stays above
     // the panel's barrier: readable, and its close button takes the click.
     void toastStaysAbovePanelsOpenedAfterIt()

@@ -22,6 +22,8 @@ ActivityLog ActivityLog::fromJson(const QJsonObject& json)
     ActivityLog l;
     l.action = enumFromJson<ActivityAction>(json.value("action"_L1));
     l.resource = enumFromJson<ActivityResource>(json.value("resource"_L1));
+    if (json.value("resource"_L1).isString())
+        l.resourceName = json.value("resource"_L1).toString().trimmed().left(kResourceNameLength);
     json::optionalString(json, "resourceId"_L1);
     // Texts of megabytes are cut here, on the worker that reads the page.
     l.description = outside_text::bounded(json::requiredString(json, "description"_L1), outside_text::kBlockLength);

@@ -44,6 +44,11 @@ struct ActivityLogUser {
 struct ActivityLog {
     ActivityAction action = ActivityAction::LOGIN;
     ActivityResource resource = ActivityResource::BOOKING;
+    // The resource's name as the entry sends it ("TICKET" too, which `resource` reads as BOOKING),
+    // its outer blanks trimmed and cut to kResourceNameLength; empty when it sends none. What the
+    // log shows of the resource.
+    QString resourceName;
+    static constexpr int kResourceNameLength = 40;
     QString description;
     std::optional<QJsonObject> metadata;
     std::optional<ActivityLogUser> user;

@@ -135,7 +135,8 @@ QString formatDuration(qint64 milliseconds)
     const qint64 totalSeconds = std::max<qint64>(0, milliseconds) / 1000;
     const qint64 minutes = (totalSeconds / 60) % 60;
     const qint64 seconds = totalSeconds % 60;
-    return QStringLiteral("%1:%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(seconds, 2, 10, QLatin1Char('0'));
+    // Shown beside players and recordings: in the language's digits, as every other time.
+    return LocalFormat::digits(QStringLiteral("%1:%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(seconds, 2, 10, QLatin1Char('0')));
 }
 
 qint64 waveformSeed(const QString& fileName)

@@ -36,7 +36,8 @@ QString formatFileSize(qint64 bytes);
 // The viewer's kind: image, video, audio, PDF (in that order) or any other file.
 ViewerKind viewerKind(const QString& mimeType, const QString& fileName);
 
-// Minutes within the hour and seconds, two digits each ("05:07"); hours are dropped.
+// Minutes within the hour and seconds, two digits each ("05:07"), in the language's digits
+// ("٠٥:٠٧" in Arabic); hours are dropped.
 QString formatDuration(qint64 milliseconds);
 
 // The waveform's seed: h = h * 31 + c over the name's UTF-16 units (wrapping), its absolute value.

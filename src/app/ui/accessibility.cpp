@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QItemSelectionModel>
+#include <QPersistentModelIndex>
 #include <QAbstractSpinBox>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -29,6 +31,7 @@ const char kRole[] = "orvoAccessibleRole";
 const char kSelected[] = "orvoAccessibleSelected";
 const char kNamedByTooltip[] = "orvoNamedByKit";
 const char kNamedByHint[] = "orvoNamedByHint";
+const char kRowLeft[] = "orvoRowLeft";
 
 // A text as a screen reader should say it: markup laid out, on one line, and for a button's or a
 // label's text the "&" that marks a shortcut gone ("&&" is a shown "&").
@@ -267,6 +270,10 @@ protected:
         case QEvent::FocusIn:
             nameFromLabel(watched);
             nameByHint(watched);
+            takeUpRow(watched);
+            break;
+        case QEvent::FocusOut:
+            leaveRow(watched, static_cast<QFocusEvent*>(event)->reason());
             break;
         default:
             break;
@@ -305,6 +312,33 @@ private:
         if (!own.isEmpty()) return own;
         if (action->objectName() == QLatin1String("_q_qlineeditclearaction")) return orvo::tr(QStringLiteral("Clear"));
         return {};
+    }
+
+    // Qt reports a list's current row as focused whether or not the list has the keyboard: with
+    // two lists on a page, both said a row was focused. A list the keyboard leaves forgets its
+    // current row (the selection stays) and takes it up again, without scrolling, when the
+    // keyboard comes back. A popup opening or the window losing the activation is no leaving.
+    static void leaveRow(QObject* watched, Qt::FocusReason reason)
+    {
+        auto* view = qobject_cast<QAbstractItemView*>(watched);
+        if (!view || !view->selectionModel() || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
+        const QModelIndex current = view->selectionModel()->currentIndex();
+        if (!current.isValid()) return;
+        view->setProperty(kRowLeft, QVariant::fromValue(QPersistentModelIndex(current)));
+        view->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+
+    static void takeUpRow(QObject* watched)
+    {
+        auto* view = qobject_cast<QAbstractItemView*>(watched);
+        if (!view || !view->selectionModel()) return;
+        const QPersistentModelIndex left = view->property(kRowLeft).value<QPersistentModelIndex>();
+        view->setProperty(kRowLeft, QVariant());
+        if (!left.isValid() || left.model() != view->model() || view->selectionModel()->currentIndex().isValid()) return;
+        const bool scrolls = view->hasAutoScroll();
+        view->setAutoScroll(false);
+        view->selectionModel()->setCurrentIndex(left, QItemSelectionModel::NoUpdate);
+        view->setAutoScroll(scrolls);
     }
 
     // A field that no label and no name of its own names is named by its hint.
@@ -376,5 +410,15 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role)
 }
 
 void setAccessibleSelected(QWidget* widget, bool selected) { widget->setProperty(kSelected, selected); }
+
+QString accessibleRowName(const QStringList& texts)
+{
+    QStringList parts;
+    for (const QString& text : texts) {
+        const QString said = spoken(text, false);
+        if (!said.isEmpty() && !parts.contains(said)) parts << said;
+    }
+    return parts.join(QStringLiteral(", "));
+}
 
 }  // namespace orvo

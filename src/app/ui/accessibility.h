@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QStringList>
 
 class QLabel;
 class QWidget;
@@ -18,8 +19,16 @@ namespace orvo {
 //  - the widgets given a role here (setAccessibleRole) that role, with the press action for the
 //    button-like ones, the selected state (setAccessibleSelected) and, for a dialog, its title as
 //    its name: its window title, or the window title its content sets (a flow's step sets its
-//    title there), or else the first text it shows.
+//    title there), or else the first text it shows;
+//  - a list (an item view) its row under the keyboard reported as focused only while the list has
+//    the keyboard: leaving the list forgets that row for the screen reader, coming back to the list
+//    takes it up again, where it was (so that two lists never both say a row is focused).
 void installAccessibility();
+
+// The name of a row of a list, a card or a tile: the texts it shows that tell it from its
+// neighbours, in reading order, joined as a screen reader reads them ("Banco Horizonte, Dec 18 •
+// 09:00, Under Review"); empty texts are left out, markup and line breaks are flattened.
+QString accessibleRowName(const QStringList& texts);
 
 // `label` names `field`: the label becomes the buddy of the control inside `field` that takes the
 // keyboard (the field itself when it has none inside), which reads the label's text as its name.

@@ -150,7 +150,8 @@ PanelRoute* PanelRoute::viewer(QWidget* window, const QColor& surface)
     route->setFillsArea(true);
     route->setSurfaceColor(surface);
     route->setCornerRadius(0);
-    route->setBarrierOpacity(0.9);
+    // Opaque once open: the page does not show through the margin round the surface.
+    route->setBarrierOpacity(1.0);
     return route;
 }
 

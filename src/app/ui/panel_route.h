@@ -34,7 +34,7 @@ public:
 
     // A route for a full-window viewer (pictures, films, documents): a dialog that fills all the
     // room the window leaves it, whatever its content asks, on `surface`, with square corners
-    // over a dark barrier.
+    // over a barrier that turns opaque black as it opens (nothing of the page shows round it).
     static PanelRoute* viewer(QWidget* window, const QColor& surface);
 
     Form form() const { return form_; }

@@ -3,6 +3,7 @@
 #include "admin/admin_rules.h"
 #include "core/l10n/l10n.h"
 #include "core/l10n/local_format.h"
+#include "ui/accessibility.h"
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
@@ -94,8 +95,12 @@ QVariant AuditLogModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rows_.size()) return {};
     const Row& r = rows_.at(index.row());
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return enumName(r.entry.action) + u' ' + enumName(r.entry.resource) + u' ' + r.entry.description;
+    if (role == Qt::DisplayRole)
+        return enumName(r.entry.action) + u' ' + (r.entry.resourceName.isEmpty() ? QString() : r.entry.resourceName + u' ') + r.entry.description;
+    // Read as it shows, with who and when: two sign-ins differ by their person and time.
+    if (role == Qt::AccessibleTextRole)
+        return accessibleRowName({enumName(r.entry.action), r.entry.resourceName, r.entry.description,
+                                  r.entry.user ? r.entry.user->name : QString(), r.when});
     return {};
 }
 
@@ -202,8 +207,11 @@ void AuditLogDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     int x = rtl ? inner.right() : inner.left();
     const int aw = chip(x, inner.top(), actionIcon(r.entry.action), enumName(r.entry.action), actionFg, ShellStyle::withAlpha(actionFg, 0.10));
     x += rtl ? -(aw + 8) : aw + 8;
-    const int rw = chip(x, inner.top(), QString(), enumName(r.entry.resource), t.textMuted, t.raised);
-    x += rtl ? -rw : rw;
+    // The resource as the entry names it (a ticket's entry is no booking's); none when it names none.
+    if (!r.entry.resourceName.isEmpty()) {
+        const int rw = chip(x, inner.top(), QString(), r.entry.resourceName, t.textMuted, t.raised);
+        x += rtl ? -rw : rw;
+    }
     painter->setFont(small);
     painter->setPen(t.textMuted);
     const QRect timeBox = rtl ? QRect(inner.left(), inner.top(), x - inner.left() - 8, kTopRow)

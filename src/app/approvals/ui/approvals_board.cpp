@@ -8,6 +8,7 @@
 #include "rooms/room_booking.h"
 #include "rooms/room_booking_record.h"
 #include "shell/registry.h"
+#include "ui/accessibility.h"
 #include "ui/material_icon.h"
 #include "ui/picture_blit.h"
 #include "ui/responsive_helper.h"
@@ -33,21 +34,6 @@ using namespace Qt::StringLiterals;
 namespace look = approvals_look;
 
 QString ApprovalRowModel::idOf(const ApprovalRow& row) const { return row.key; }
-
-QVariant ApprovalRowModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || index.row() >= rowCount())
-        return {};
-    const Row& r = rowAt(index.row());
-    switch (role) {
-    case KindRole: return r.booking ? u"booking"_s : u"room"_s;
-    case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
-        return r.booking ? r.booking->companyName : r.room->value(u"id"_s).toString();
-    case Qt::ToolTipRole: return r.booking ? r.booking->organizationName.value_or(r.booking->companyName) : QString();
-    default: return {};
-    }
-}
 
 namespace {
 
@@ -116,7 +102,67 @@ void drawStepper(QPainter* p, QRectF area, int step, const QColor& color)
     }
 }
 
+// What a row shows, as texts: its heading, its day and hours, its status and review badge.
+struct RowTexts {
+    QString title, line, status, badge, icon;
+    QColor statusColor;
+    int step = 0;
+};
+
+RowTexts rowTexts(const ApprovalRow& row)
+{
+    const QLocale locale(L10n::intlLocale());
+    RowTexts out;
+    if (row.booking) {
+        const BookingBrief& b = *row.booking;
+        out.title = b.title();
+        out.line = locale.toString(b.date.date(), u"MMM d"_s) + u" • "_s + LocalFormat::time(b.startTime);
+        out.status = bookingStatusLabel(b.status);
+        out.statusColor = bookingStatusColor(b.status);
+        out.step = bookingStep(b.status);
+        out.badge = BookingDetailsFormat::reviewReasonText(b.status, b.reviewReason).value_or(QString());
+        out.icon = u"info_outline"_s;
+    } else {
+        const QJsonObject& r = *row.room;
+        const auto room = enumFromName<RoomType>(r.value(u"room"_s).toString());
+        out.title = room ? RoomBooking::roomLabel(*room) : r.value(u"room"_s).toString();
+        const QDate day = QDate::fromString(r.value(u"date"_s).toString().left(10), u"yyyy-MM-dd"_s);
+        out.line = (day.isValid() ? locale.toString(day, u"MMM d"_s) + u" • "_s : QString()) + r.value(u"startTime"_s).toString()
+                 + u" – "_s + r.value(u"endTime"_s).toString();
+        const QString s = approval_queue::roomStatus(r);
+        out.status = room_booking_record::statusLabel(s);
+        out.statusColor = room_booking_record::stepColor(s);
+        out.step = room_booking_record::stepIndex(s);
+        out.icon = u"meeting_room"_s;
+    }
+    return out;
+}
+
 }  // namespace
+
+QVariant ApprovalRowModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const Row& r = rowAt(index.row());
+    switch (role) {
+    case KindRole: return r.booking ? u"booking"_s : u"room"_s;
+    case Qt::DisplayRole: return r.booking ? r.booking->companyName : r.room->value(u"id"_s).toString();
+    case Qt::AccessibleTextRole: {
+        // Read as it shows: two bookings of one company differ by their day, hours or status, and
+        // a room booking is its room and hours, never its id. The company follows the organisation
+        // when the row is headed by the latter.
+        const RowTexts t = rowTexts(r);
+        QStringList said{t.title};
+        if (r.booking && r.booking->companyName != t.title) said << r.booking->companyName;
+        if (r.room) said << r.room->value(u"purpose"_s).toString();
+        said << t.line << t.badge << t.status;
+        return accessibleRowName(said);
+    }
+    case Qt::ToolTipRole: return r.booking ? r.booking->organizationName.value_or(r.booking->companyName) : QString();
+    default: return {};
+    }
+}
 
 namespace {
 constexpr int kPictureKilobytes = 8 * 1024;  // about three screens of room rows
@@ -235,33 +281,14 @@ void ApprovalRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const QFont smallFont = ShellStyle::font(option.widget, TypeSize::label);
     const QFont pillFont = ShellStyle::font(option.widget, TypeSize::caption, QFont::DemiBold);
     const QFontMetrics tfm(titleFont);
-    const QLocale locale(L10n::intlLocale());
-    QString title, line, status, badge;
-    QColor statusColor;
-    int step = 0;
-    QString icon;
-    if (row.booking) {
-        const BookingBrief& b = *row.booking;
-        title = b.title();
-        line = locale.toString(b.date.date(), u"MMM d"_s) + u" • "_s + LocalFormat::time(b.startTime);
-        status = bookingStatusLabel(b.status);
-        statusColor = bookingStatusColor(b.status);
-        step = bookingStep(b.status);
-        badge = BookingDetailsFormat::reviewReasonText(b.status, b.reviewReason).value_or(QString());
-        icon = u"info_outline"_s;
-    } else {
-        const QJsonObject& r = *row.room;
-        const auto room = enumFromName<RoomType>(r.value(u"room"_s).toString());
-        title = room ? RoomBooking::roomLabel(*room) : r.value(u"room"_s).toString();
-        const QDate day = QDate::fromString(r.value(u"date"_s).toString().left(10), u"yyyy-MM-dd"_s);
-        line = (day.isValid() ? locale.toString(day, u"MMM d"_s) + u" • "_s : QString()) + r.value(u"startTime"_s).toString()
-             + u" – "_s + r.value(u"endTime"_s).toString();
-        const QString s = approval_queue::roomStatus(r);
-        status = room_booking_record::statusLabel(s);
-        statusColor = room_booking_record::stepColor(s);
-        step = room_booking_record::stepIndex(s);
-        icon = u"meeting_room"_s;
-    }
+    const RowTexts texts = rowTexts(row);
+    const QString& title = texts.title;
+    const QString& line = texts.line;
+    const QString& status = texts.status;
+    const QString& badge = texts.badge;
+    const QString& icon = texts.icon;
+    const QColor& statusColor = texts.statusColor;
+    const int step = texts.step;
     // Laid out from the leading edge: on a right-to-left layout every box is mirrored inside the card.
     const bool rtl = option.direction == Qt::RightToLeft;
     const auto place = [&](const QRectF& r) { return visualRect(option.direction, inner, r); };
@@ -363,6 +390,8 @@ QWidget* ApprovalsBoard::section(const QString& name, QLabel** title, QLabel** b
     connect(*view, &QListView::clicked, this, &ApprovalsBoard::activated);
     connect(*view, &QListView::activated, this, &ApprovalsBoard::activated);
     (*stack)->addWidget(*view);
+    // The list is read by its heading ("New Requests"), after each change of language too.
+    labelField(*title, *view);
     auto* empty = new QFrame(*stack);
     empty->setObjectName(name + u"Empty"_s);
     empty->setStyleSheet(look::cardStyle(empty->objectName()));

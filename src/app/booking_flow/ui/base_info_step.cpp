@@ -15,6 +15,7 @@
 #include "bookings/organization_types.h"
 #include "core/l10n/l10n.h"
 #include "core/service_clock.h"
+#include "ui/accessibility.h"
 #include "ui/flow_layout.h"
 #include "ui/material_icon.h"
 #include "ui/panel_route.h"
@@ -287,6 +288,8 @@ QWidget* BaseInfoStep::buildForm()
     audienceBox_->setCursor(Qt::PointingHandCursor);
     audienceBox_->setFocusPolicy(Qt::StrongFocus);
     audienceBox_->setAccessibleName(orvo::tr(u"Select target audience"_s));
+    // Pressed (click, Enter, Space) it opens the choice of audiences: a button to a screen reader.
+    setAccessibleRole(audienceBox_, QAccessible::Button);
     audienceBox_->setStyleSheet(u"#audienceField { border: 1px solid %1; border-radius: %2px; }"_s.arg(
         ShellStyle::css(FlowStyle::neutralBorder()), QString::number(FlowStyle::kFieldRadius)));
     audienceBox_->installEventFilter(this);

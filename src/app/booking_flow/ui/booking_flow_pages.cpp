@@ -104,7 +104,9 @@ void registerBookingFlowPages(Registry& registry)
                          .route = u"/app/book"_s,
                          .icon = u"add_circle_outline"_s,
                          .keyCap = ctrlKey(Qt::Key_N),
-                         .roles = {},  // every role
+                         // Those whose menu has "Book": support staff book nothing, and a kiosk
+                         // account only books at its kiosk.
+                         .roles = {UserRole::USER, UserRole::MANAGER, UserRole::ADMIN},
                          .keywords = {u"novo"_s, u"new"_s, u"criar"_s, u"create"_s, u"visita"_s, u"visit"_s,
                                       u"engajamento"_s, u"engagement"_s, u"evento"_s, u"event"_s, u"sala"_s, u"room"_s},
                          .order = 1});

@@ -6,6 +6,7 @@
 #include "session/app_context.h"
 #include "session/auth_provider.h"
 #include "shell/navigation_service.h"
+#include "ui/accessibility.h"
 #include "ui/material_icon.h"
 #include "ui/script_text.h"
 #include "ui/style.h"
@@ -136,6 +137,8 @@ AgendaBookingCard::AgendaBookingCard(const Booking& booking, QWidget* parent) : 
     setProperty("bookingId", booking.id);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    // A card is pressed to open its booking: a button to a screen reader, not a filler.
+    setAccessibleRole(this, QAccessible::Button);
     setProperty("focusRadius", kCardRadius);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // The length's letter is never translated: the line's figures are Latin, as the letter.

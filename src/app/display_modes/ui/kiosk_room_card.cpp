@@ -156,12 +156,19 @@ void KioskRoomCard::paintEvent(QPaintEvent*)
     ds::drawText(p, placed(l.count), trArgs(u"%s slots available today"_s, {state_.freeStarts}), Qt::AlignLeading | Qt::AlignVCenter);
     if (!l.spans.isEmpty()) {
         p.setPen(ds::faint(0.9));
-        const QString spans = state_.spans.isEmpty() ? orvo::tr(u"Free all day"_s) : state_.spans.join(u"   "_s);
-        ds::drawText(p, placed(l.spans), spans, Qt::AlignLeading | Qt::AlignVCenter);
+        ds::drawText(p, placed(l.spans), bookingsLine(), Qt::AlignLeading | Qt::AlignVCenter);
     }
     p.setPen(ds::kText);
     p.setFont(f.name);
     ds::drawText(p, placed(l.name), state_.label, Qt::AlignLeading | Qt::AlignVCenter);
+}
+
+QString KioskRoomCard::bookingsLine() const
+{
+    if (!state_.spans.isEmpty()) return state_.spans.join(u"   "_s);
+    // A day with no booking is free all day only while some of it is left to book: in the evening
+    // it would read "free all day" beside "0 slots available today".
+    return state_.freeStarts > 0 ? orvo::tr(u"Free all day"_s) : orvo::tr(u"No more free slots today"_s);
 }
 
 }  // namespace orvo

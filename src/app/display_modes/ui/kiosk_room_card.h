@@ -42,6 +42,9 @@ public:
     void setState(const State& state);
     const State& state() const { return state_; }
     Layout layout() const;
+    // The line of today's bookings: the first ones, or with none "Free all day" while a start is
+    // still free, and "No more free slots today" once none is (after the last start).
+    QString bookingsLine() const;
     // The least height that shows the name, the pill, the bar and the count.
     static constexpr int kLeastHeight = 68;
 

@@ -98,6 +98,12 @@ WatchPairingDialog::WatchPairingDialog(QWidget* parent)
     spinner_->hide();
 
     connect(code_, &QLineEdit::returnPressed, this, [this] { connect_->click(); });
+    // What the last try was told is about the code it tried: a new code being typed clears it.
+    connect(code_, &QLineEdit::textEdited, this, [this] {
+        if (errorText_.isEmpty() || sending_) return;
+        errorText_.clear();
+        refresh();
+    });
     connect(cancel_, &QPushButton::clicked, this, &WatchPairingDialog::closeRequested);
     connect(connect_, &QPushButton::clicked, this, [this] {
         if (approved_) emit closeRequested();

@@ -324,6 +324,8 @@ CreateTicketScreen::CreateTicketScreen(QWidget* parent)
     gridLayout_->setSpacing(kGap);
     grid_->hide();
     column->addWidget(grid_);
+    filesWaiting_ = errorLine(u"filesWaiting"_s);
+    filesWaiting_->setWordWrap(true);
     column->addSpacing(16);
     auto* actions = new QHBoxLayout;
     busy_ = new Spinner(columnHost, 18);
@@ -363,6 +365,15 @@ CreateTicketScreen::CreateTicketScreen(QWidget* parent)
     });
     connect(title_, &QLineEdit::textChanged, this, &CreateTicketScreen::keepDraft);
     connect(description_, &QPlainTextEdit::textChanged, this, &CreateTicketScreen::keepDraft);
+    // Once a submit has shown what is wrong, each message follows its field as it is mended: a
+    // title shortened under the limit no longer says it is over it.
+    const auto followErrors = [this] {
+        if (!triedSubmit_ || restoring_) return;
+        readFields();
+        showErrors();
+    };
+    connect(title_, &QLineEdit::textChanged, this, followErrors);
+    connect(description_, &QPlainTextEdit::textChanged, this, followErrors);
 
     retranslate();
     applyLook();
@@ -537,6 +548,10 @@ void CreateTicketScreen::showFiles()
     }
     for (int c = 0; c < kColumns; ++c) gridLayout_->setColumnStretch(c, 1);
     grid_->setVisible(n > 0);
+    // A file that failed holds the ticket back until it is sent again or removed: said under the
+    // files for as long as it is so, not only in the bar that reported the failure.
+    filesWaiting_->setText(orvo::tr(u"The ticket was not sent: try the files that failed again, or remove them."_s));
+    filesWaiting_->setVisible(form_.hasFailedUploads() && !form_.uploading);
     addFiles_->setText(n == 0 ? u"Add Media (Up to 6 files)"_s : orvo::trArgs(u"Add More (%s/6)"_s, {n}));
     addFiles_->setEnabled(form_.canAddFiles());
 }
@@ -620,7 +635,11 @@ QCoro::Task<bool> CreateTicketScreen::uploadOne(int index)
         file.state = FileState::failed;
         file.progress = 0;
         file.error = failure;
-        message(orvo::trArgs(u"Failed to upload %s"_s, {name.left(120)}), true);
+        // The reason is said with the name (a file too large for the server, 413), not left to a
+        // tooltip.
+        message(failure.isEmpty() ? orvo::trArgs(u"Failed to upload %s"_s, {name.left(120)})
+                                  : orvo::trArgs(u"Failed to upload %s: %s"_s, {name.left(120), failure.left(300)}),
+                true);
     }
     showFiles();
     co_return reply.has_value();
@@ -747,7 +766,7 @@ QCoro::Task<CreateTicketScreen::SentLookup> CreateTicketScreen::lookUpSent()
     co_return out;
 }
 
-bool CreateTicketScreen::settle(const SentLookup& found)
+bool CreateTicketScreen::settle(const SentLookup& found, bool restored)
 {
     if (found.outcome == SentLookup::Outcome::notMade) return false;
     form_.submitting = false;
@@ -760,6 +779,15 @@ bool CreateTicketScreen::settle(const SentLookup& found)
     form_.unconfirmed = false;
     checkNotice_->hide();
     draft_.clear();
+    if (restored) {
+        // A send left behind when the page was left (while it was creating) did make its ticket:
+        // this visit was for a new one, so the form starts empty and says where the other went.
+        const QString title = form_.title.simplified().left(120);
+        discardDraft();
+        notice_->hide();
+        message(orvo::trArgs(u"Your earlier ticket \"%s\" was created: it is in your tickets."_s, {title}), false);
+        return true;
+    }
     if (isVisible()) message(orvo::tr(u"Ticket created successfully!"_s), false);
     NavigationService::instance().navigateTo(u"/app/support/"_s + pathSegment(found.ticketId));
     return true;
@@ -772,7 +800,7 @@ QCoro::Task<void> CreateTicketScreen::settleRestored()
     form_.submitting = true;
     showBusy();
     const SentLookup found = co_await lookUpSent();
-    if (!self || settle(found)) co_return;
+    if (!self || settle(found, true)) co_return;
     readyToSendAgain();
 }
 
@@ -906,7 +934,7 @@ void CreateTicketScreen::applyLook()
         l->setFont(ShellStyle::font(this, TypeSize::body, QFont::DemiBold));
         l->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.onSurface)));
     }
-    for (QLabel* l : {titleError_, descriptionError_}) {
+    for (QLabel* l : {titleError_, descriptionError_, filesWaiting_}) {
         l->setFont(ShellStyle::font(this, TypeSize::label));
         l->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.dangerText)));
     }

@@ -110,8 +110,9 @@ private:
         QString ticketId;
     };
     QCoro::Task<SentLookup> lookUpSent();
-    // Acts on a lookup: made opens the ticket, unknown shows the notice to check; true for both.
-    bool settle(const SentLookup& found);
+    // Acts on a lookup: made opens the ticket (for a draft restored on a new visit: empties the form
+    // and says the ticket was made), unknown shows the notice to check; true for both.
+    bool settle(const SentLookup& found, bool restored = false);
     void readyToSendAgain();
     // A restored draft whose send was never settled: looked up before anything else.
     QCoro::Task<void> settleRestored();
@@ -145,6 +146,7 @@ private:
     QLabel* descriptionLabel_ = nullptr;
     QPlainTextEdit* description_ = nullptr;
     QLabel* descriptionError_ = nullptr;
+    QLabel* filesWaiting_ = nullptr;  // says the ticket waits while a file failed to upload
     QLabel* categoryLabel_ = nullptr;
     QComboBox* category_ = nullptr;
     QLabel* priorityLabel_ = nullptr;

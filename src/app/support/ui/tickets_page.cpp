@@ -363,7 +363,9 @@ QCoro::Task<void> TicketsPage::run(std::optional<QString> query)
         // The rows shown stay; the person learns that they may be out of date (once, until a
         // load succeeds again).
         state_.loading = false;
-        if (!reloadNotice_)
+        // Said on this page only: a load ending while the creation page is over it says nothing
+        // there (the list loads again when it shows).
+        if (!reloadNotice_ && isVisible())
             reloadNotice_ = ToastNotification::show(this, trArgs(u"Couldn't update the list: %s"_s, {failure.value_or(QString())}),
                                                     ToastType::warning);
     } else {
@@ -638,6 +640,11 @@ void TicketsPage::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     wasHidden_ = true;
+    // The list's warning is about this page: it leaves with it (the creation page pushed over it).
+    if (!event->spontaneous()) {
+        if (reloadNotice_ && !reloadNotice_->isClosing()) reloadNotice_->dismiss();
+        reloadNotice_.clear();
+    }
 }
 
 void TicketsPage::showEvent(QShowEvent* event)

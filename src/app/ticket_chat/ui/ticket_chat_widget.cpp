@@ -290,6 +290,15 @@ void TicketChatWidget::build()
     il->addWidget(indicatorText_, 1);
     cv->addWidget(indicator_);
 
+    // Over the composer, once the ticket is finished with a message typed and not sent.
+    closedNote_ = new QLabel(chatPage_);
+    closedNote_->setObjectName(u"chatClosedNote"_s);
+    closedNote_->setWordWrap(true);
+    closedNote_->setTextFormat(Qt::PlainText);
+    closedNote_->setContentsMargins(16, 4, 16, 0);
+    closedNote_->hide();
+    cv->addWidget(closedNote_);
+
     // Composer.
     auto* composerRow = new QWidget(chatPage_);
     composerRow->setObjectName(u"chatComposerRow"_s);
@@ -446,6 +455,11 @@ void TicketChatWidget::render()
     attachButton_->setEnabled(!finished);
     composer_->setEnabled(!finished);
     composer_->setPlaceholderText(finished ? u"Ticket closed"_s : orvo::tr(u"Message"_s));
+    // A message typed before the ticket was closed (by staff, elsewhere) stays in the greyed field,
+    // where the hint that says so does not show: the reason is said above it.
+    closedNote_->setText(orvo::tr(u"This ticket was closed before your message was sent: it can no longer be sent here."_s));
+    ShellStyle::setStyleSheet(closedNote_, u"color: %1;"_s.arg(ShellStyle::css(t.textMuted)));
+    closedNote_->setVisible(finished && !composer_->toPlainText().trimmed().isEmpty());
     // The field has no label beside it: a screen reader says what it is for.
     composer_->setAccessibleName(orvo::tr(u"Message"_s));
     const bool emojiOpen = emojiPanel_ && emojiPanel_->isVisible();

@@ -106,6 +106,7 @@ private:
     QToolButton* emojiButton_ = nullptr;
     QToolButton* gifButton_ = nullptr;
     WrappingTextEdit* composer_ = nullptr;
+    QLabel* closedNote_ = nullptr;  // why a message typed before the ticket was closed stays unsent
     QToolButton* attachButton_ = nullptr;
     QToolButton* sendButton_ = nullptr;
     Spinner* sendSpinner_ = nullptr;

@@ -1894,6 +1894,10 @@ notifications across all platforms.</source>
         <translation>فشل رفع %s</translation>
     </message>
     <message>
+        <source>Failed to upload %s: %s</source>
+        <translation>فشل رفع %s: %s</translation>
+    </message>
+    <message>
         <source>Fallback ready if something fails</source>
         <translation>خطة بديلة جاهزة إذا فشل شيء</translation>
     </message>
@@ -2724,6 +2728,10 @@ Reschedule</source>
     <message>
         <source>No microphone</source>
         <translation>لا يوجد ميكروفون</translation>
+    </message>
+    <message>
+        <source>No more free slots today</source>
+        <translation>لا مزيد من الأوقات المتاحة اليوم</translation>
     </message>
     <message>
         <source>No more notifications</source>
@@ -4364,6 +4372,10 @@ for Modern Teams</source>
         <translation>المساحة</translation>
     </message>
     <message>
+        <source>The ticket was not sent: try the files that failed again, or remove them.</source>
+        <translation>لم تُرسل التذكرة: أعد محاولة رفع الملفات التي فشلت، أو أزلها.</translation>
+    </message>
+    <message>
         <source>The watch will have the same access as this account.</source>
         <translation>ستحصل الساعة على صلاحيات الوصول نفسها لهذا الحساب.</translation>
     </message>
@@ -4430,6 +4442,10 @@ for Modern Teams</source>
     <message>
         <source>This question is required</source>
         <translation>هذا السؤال مطلوب</translation>
+    </message>
+    <message>
+        <source>This ticket was closed before your message was sent: it can no longer be sent here.</source>
+        <translation>أُغلقت هذه التذكرة قبل إرسال رسالتك: لم يعد ممكنًا إرسالها هنا.</translation>
     </message>
     <message>
         <source>This week</source>
@@ -5086,6 +5102,10 @@ for Modern Teams</source>
     <message>
         <source>Your day on the Wear OS screen</source>
         <translation>يومك على شاشة Wear OS</translation>
+    </message>
+    <message>
+        <source>Your earlier ticket &quot;%s&quot; was created: it is in your tickets.</source>
+        <translation>أُنشئت تذكرتك السابقة &quot;%s&quot;: تجدها ضمن تذاكرك.</translation>
     </message>
     <message>
         <source>Your name</source>

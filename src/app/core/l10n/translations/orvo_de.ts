@@ -1894,6 +1894,10 @@ Benachrichtigungen auf allen Plattformen.</translation>
         <translation>%s konnte nicht hochgeladen werden</translation>
     </message>
     <message>
+        <source>Failed to upload %s: %s</source>
+        <translation>%s konnte nicht hochgeladen werden: %s</translation>
+    </message>
+    <message>
         <source>Fallback ready if something fails</source>
         <translation>Ausweichlösung bereit, falls etwas ausfällt</translation>
     </message>
@@ -2720,6 +2724,10 @@ nötig</translation>
     <message>
         <source>No microphone</source>
         <translation>Kein Mikrofon</translation>
+    </message>
+    <message>
+        <source>No more free slots today</source>
+        <translation>Heute keine freien Zeiten mehr</translation>
     </message>
     <message>
         <source>No more notifications</source>
@@ -4364,6 +4372,10 @@ für moderne Teams</translation>
         <translation>Der Ort</translation>
     </message>
     <message>
+        <source>The ticket was not sent: try the files that failed again, or remove them.</source>
+        <translation>Das Ticket wurde nicht gesendet: Versuchen Sie die fehlgeschlagenen Dateien erneut oder entfernen Sie sie.</translation>
+    </message>
+    <message>
         <source>The watch will have the same access as this account.</source>
         <translation>Die Uhr erhält denselben Zugriff wie dieses Konto.</translation>
     </message>
@@ -4430,6 +4442,10 @@ für moderne Teams</translation>
     <message>
         <source>This question is required</source>
         <translation>Diese Frage muss beantwortet werden</translation>
+    </message>
+    <message>
+        <source>This ticket was closed before your message was sent: it can no longer be sent here.</source>
+        <translation>Dieses Ticket wurde geschlossen, bevor Ihre Nachricht gesendet wurde: Sie kann hier nicht mehr gesendet werden.</translation>
     </message>
     <message>
         <source>This week</source>
@@ -5086,6 +5102,10 @@ für moderne Teams</translation>
     <message>
         <source>Your day on the Wear OS screen</source>
         <translation>Ihr Tag auf dem Wear OS-Bildschirm</translation>
+    </message>
+    <message>
+        <source>Your earlier ticket &quot;%s&quot; was created: it is in your tickets.</source>
+        <translation>Ihr früheres Ticket „%s“ wurde erstellt: Sie finden es bei Ihren Tickets.</translation>
     </message>
     <message>
         <source>Your name</source>

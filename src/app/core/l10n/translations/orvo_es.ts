@@ -1898,6 +1898,10 @@ en tiempo real en todas las plataformas.</translation>
         <translation>No se pudo subir %s</translation>
     </message>
     <message>
+        <source>Failed to upload %s: %s</source>
+        <translation>No se pudo subir %s: %s</translation>
+    </message>
+    <message>
         <source>Fallback ready if something fails</source>
         <translation>Plan B listo si algo falla</translation>
     </message>
@@ -2728,6 +2732,10 @@ necesaria</translation>
     <message>
         <source>No microphone</source>
         <translation>Sin micrófono</translation>
+    </message>
+    <message>
+        <source>No more free slots today</source>
+        <translation>No quedan horarios libres hoy</translation>
     </message>
     <message>
         <source>No more notifications</source>
@@ -4364,6 +4372,10 @@ para equipos modernos</translation>
         <translation>El espacio</translation>
     </message>
     <message>
+        <source>The ticket was not sent: try the files that failed again, or remove them.</source>
+        <translation>El ticket no se envió: vuelve a intentar los archivos que fallaron o quítalos.</translation>
+    </message>
+    <message>
         <source>The watch will have the same access as this account.</source>
         <translation>El reloj tendrá el mismo acceso que esta cuenta.</translation>
     </message>
@@ -4430,6 +4442,10 @@ para equipos modernos</translation>
     <message>
         <source>This question is required</source>
         <translation>Esta pregunta es obligatoria</translation>
+    </message>
+    <message>
+        <source>This ticket was closed before your message was sent: it can no longer be sent here.</source>
+        <translation>Este ticket se cerró antes de que se enviara tu mensaje: ya no se puede enviar aquí.</translation>
     </message>
     <message>
         <source>This week</source>
@@ -5090,6 +5106,10 @@ para equipos modernos</translation>
     <message>
         <source>Your day on the Wear OS screen</source>
         <translation>Tu día en la pantalla de Wear OS</translation>
+    </message>
+    <message>
+        <source>Your earlier ticket &quot;%s&quot; was created: it is in your tickets.</source>
+        <translation>Tu ticket anterior &quot;%s&quot; se creó: está en tus tickets.</translation>
     </message>
     <message>
         <source>Your name</source>

@@ -1902,6 +1902,10 @@ en temps réel sur toutes les plateformes.</translation>
         <translation>Échec de l&apos;envoi de %s</translation>
     </message>
     <message>
+        <source>Failed to upload %s: %s</source>
+        <translation>Échec de l’envoi de %s : %s</translation>
+    </message>
+    <message>
         <source>Fallback ready if something fails</source>
         <translation>Solution de repli prête en cas de panne</translation>
     </message>
@@ -2732,6 +2736,10 @@ reprogrammer</translation>
     <message>
         <source>No microphone</source>
         <translation>Aucun micro</translation>
+    </message>
+    <message>
+        <source>No more free slots today</source>
+        <translation>Plus de créneau libre aujourd’hui</translation>
     </message>
     <message>
         <source>No more notifications</source>
@@ -4368,6 +4376,10 @@ pour les équipes modernes</translation>
         <translation>L&apos;espace</translation>
     </message>
     <message>
+        <source>The ticket was not sent: try the files that failed again, or remove them.</source>
+        <translation>Le ticket n’a pas été envoyé : réessayez les fichiers en échec ou retirez-les.</translation>
+    </message>
+    <message>
         <source>The watch will have the same access as this account.</source>
         <translation>La montre aura les mêmes accès que ce compte.</translation>
     </message>
@@ -4434,6 +4446,10 @@ pour les équipes modernes</translation>
     <message>
         <source>This question is required</source>
         <translation>Cette question est obligatoire</translation>
+    </message>
+    <message>
+        <source>This ticket was closed before your message was sent: it can no longer be sent here.</source>
+        <translation>Ce ticket a été fermé avant l’envoi de votre message : il ne peut plus être envoyé ici.</translation>
     </message>
     <message>
         <source>This week</source>
@@ -5090,6 +5106,10 @@ pour les équipes modernes</translation>
     <message>
         <source>Your day on the Wear OS screen</source>
         <translation>Votre journée sur l&apos;écran Wear OS</translation>
+    </message>
+    <message>
+        <source>Your earlier ticket &quot;%s&quot; was created: it is in your tickets.</source>
+        <translation>Votre ticket précédent « %s » a été créé : il figure dans vos tickets.</translation>
     </message>
     <message>
         <source>Your name</source>

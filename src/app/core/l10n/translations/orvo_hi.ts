@@ -1902,6 +1902,10 @@ notifications across all platforms.</source>
         <translation>%s अपलोड करने में विफल</translation>
     </message>
     <message>
+        <source>Failed to upload %s: %s</source>
+        <translation>%s अपलोड नहीं हो सका: %s</translation>
+    </message>
+    <message>
         <source>Fallback ready if something fails</source>
         <translation>कुछ विफल होने पर वैकल्पिक योजना तैयार</translation>
     </message>
@@ -2736,6 +2740,10 @@ Reschedule</source>
     <message>
         <source>No microphone</source>
         <translation>कोई माइक्रोफ़ोन नहीं</translation>
+    </message>
+    <message>
+        <source>No more free slots today</source>
+        <translation>आज और कोई खाली समय नहीं</translation>
     </message>
     <message>
         <source>No more notifications</source>
@@ -4376,6 +4384,10 @@ for Modern Teams</source>
         <translation>स्पेस</translation>
     </message>
     <message>
+        <source>The ticket was not sent: try the files that failed again, or remove them.</source>
+        <translation>टिकट नहीं भेजा गया: विफल फ़ाइलों को फिर से आज़माएँ या उन्हें हटाएँ।</translation>
+    </message>
+    <message>
         <source>The watch will have the same access as this account.</source>
         <translation>वॉच को इस खाते जैसा ही एक्सेस मिलेगा।</translation>
     </message>
@@ -4442,6 +4454,10 @@ for Modern Teams</source>
     <message>
         <source>This question is required</source>
         <translation>यह सवाल आवश्यक है</translation>
+    </message>
+    <message>
+        <source>This ticket was closed before your message was sent: it can no longer be sent here.</source>
+        <translation>आपका संदेश भेजे जाने से पहले यह टिकट बंद कर दिया गया: अब इसे यहाँ नहीं भेजा जा सकता।</translation>
     </message>
     <message>
         <source>This week</source>
@@ -5098,6 +5114,10 @@ for Modern Teams</source>
     <message>
         <source>Your day on the Wear OS screen</source>
         <translation>Wear OS स्क्रीन पर आपका दिन</translation>
+    </message>
+    <message>
+        <source>Your earlier ticket &quot;%s&quot; was created: it is in your tickets.</source>
+        <translation>आपका पिछला टिकट &quot;%s&quot; बन गया था: यह आपके टिकटों में है।</translation>
     </message>
     <message>
         <source>Your name</source>

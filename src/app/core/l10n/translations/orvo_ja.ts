@@ -1890,6 +1890,10 @@ notifications across all platforms.</source>
         <translation>%s のアップロードに失敗しました</translation>
     </message>
     <message>
+        <source>Failed to upload %s: %s</source>
+        <translation>%s をアップロードできませんでした: %s</translation>
+    </message>
+    <message>
         <source>Fallback ready if something fails</source>
         <translation>不具合時の代替策を準備済み</translation>
     </message>
@@ -2724,6 +2728,10 @@ Reschedule</source>
     <message>
         <source>No microphone</source>
         <translation>マイクがありません</translation>
+    </message>
+    <message>
+        <source>No more free slots today</source>
+        <translation>本日の空き枠はもうありません</translation>
     </message>
     <message>
         <source>No more notifications</source>
@@ -4368,6 +4376,10 @@ for Modern Teams</source>
         <translation>スペース</translation>
     </message>
     <message>
+        <source>The ticket was not sent: try the files that failed again, or remove them.</source>
+        <translation>チケットは送信されていません。失敗したファイルを再試行するか、削除してください。</translation>
+    </message>
+    <message>
         <source>The watch will have the same access as this account.</source>
         <translation>ウォッチにはこのアカウントと同じアクセス権が付与されます。</translation>
     </message>
@@ -4434,6 +4446,10 @@ for Modern Teams</source>
     <message>
         <source>This question is required</source>
         <translation>この質問は必須です</translation>
+    </message>
+    <message>
+        <source>This ticket was closed before your message was sent: it can no longer be sent here.</source>
+        <translation>メッセージの送信前にこのチケットはクローズされました。ここからは送信できません。</translation>
     </message>
     <message>
         <source>This week</source>
@@ -5090,6 +5106,10 @@ for Modern Teams</source>
     <message>
         <source>Your day on the Wear OS screen</source>
         <translation>Wear OS の画面であなたの一日を</translation>
+    </message>
+    <message>
+        <source>Your earlier ticket &quot;%s&quot; was created: it is in your tickets.</source>
+        <translation>以前のチケット「%s」は作成済みです。チケット一覧にあります。</translation>
     </message>
     <message>
         <source>Your name</source>

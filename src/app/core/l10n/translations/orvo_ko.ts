@@ -1894,6 +1894,10 @@ notifications across all platforms.</source>
         <translation>%s 업로드 실패</translation>
     </message>
     <message>
+        <source>Failed to upload %s: %s</source>
+        <translation>%s 업로드 실패: %s</translation>
+    </message>
+    <message>
         <source>Fallback ready if something fails</source>
         <translation>문제 발생 시 대비책 준비 완료</translation>
     </message>
@@ -2724,6 +2728,10 @@ Reschedule</source>
     <message>
         <source>No microphone</source>
         <translation>마이크 없음</translation>
+    </message>
+    <message>
+        <source>No more free slots today</source>
+        <translation>오늘은 더 이상 빈 시간이 없습니다</translation>
     </message>
     <message>
         <source>No more notifications</source>
@@ -4364,6 +4372,10 @@ for Modern Teams</source>
         <translation>공간</translation>
     </message>
     <message>
+        <source>The ticket was not sent: try the files that failed again, or remove them.</source>
+        <translation>티켓이 전송되지 않았습니다: 실패한 파일을 다시 시도하거나 제거하세요.</translation>
+    </message>
+    <message>
         <source>The watch will have the same access as this account.</source>
         <translation>워치는 이 계정과 동일한 접근 권한을 갖게 됩니다.</translation>
     </message>
@@ -4430,6 +4442,10 @@ for Modern Teams</source>
     <message>
         <source>This question is required</source>
         <translation>필수 질문입니다</translation>
+    </message>
+    <message>
+        <source>This ticket was closed before your message was sent: it can no longer be sent here.</source>
+        <translation>메시지를 보내기 전에 이 티켓이 종료되었습니다: 여기서는 더 이상 보낼 수 없습니다.</translation>
     </message>
     <message>
         <source>This week</source>
@@ -5086,6 +5102,10 @@ for Modern Teams</source>
     <message>
         <source>Your day on the Wear OS screen</source>
         <translation>Wear OS 화면에서 보는 하루 일정</translation>
+    </message>
+    <message>
+        <source>Your earlier ticket &quot;%s&quot; was created: it is in your tickets.</source>
+        <translation>이전 티켓 &quot;%s&quot;이(가) 생성되었습니다: 내 티켓에 있습니다.</translation>
     </message>
     <message>
         <source>Your name</source>

@@ -1902,6 +1902,10 @@ notifications across all platforms.</source>
         <translation>%s അപ്‌ലോഡ് ചെയ്യാനായില്ല</translation>
     </message>
     <message>
+        <source>Failed to upload %s: %s</source>
+        <translation>%s അപ്‌ലോഡ് ചെയ്യാനായില്ല: %s</translation>
+    </message>
+    <message>
         <source>Fallback ready if something fails</source>
         <translation>എന്തെങ്കിലും പരാജയപ്പെട്ടാൽ ബദൽ തയ്യാർ</translation>
     </message>
@@ -2740,6 +2744,10 @@ Reschedule</source>
     <message>
         <source>No microphone</source>
         <translation>മൈക്രോഫോൺ ഇല്ല</translation>
+    </message>
+    <message>
+        <source>No more free slots today</source>
+        <translation>ഇന്ന് ഇനി ഒഴിവുള്ള സമയമില്ല</translation>
     </message>
     <message>
         <source>No more notifications</source>
@@ -4384,6 +4392,10 @@ for Modern Teams</source>
         <translation>സ്ഥലം</translation>
     </message>
     <message>
+        <source>The ticket was not sent: try the files that failed again, or remove them.</source>
+        <translation>ടിക്കറ്റ് അയച്ചില്ല: പരാജയപ്പെട്ട ഫയലുകൾ വീണ്ടും ശ്രമിക്കുക, അല്ലെങ്കിൽ അവ നീക്കം ചെയ്യുക.</translation>
+    </message>
+    <message>
         <source>The watch will have the same access as this account.</source>
         <translation>ഈ അക്കൗണ്ടിനുള്ള അതേ ആക്‌സസ് വാച്ചിനും ഉണ്ടാകും.</translation>
     </message>
@@ -4450,6 +4462,10 @@ for Modern Teams</source>
     <message>
         <source>This question is required</source>
         <translation>ഈ ചോദ്യത്തിന് ഉത്തരം നിർബന്ധമാണ്</translation>
+    </message>
+    <message>
+        <source>This ticket was closed before your message was sent: it can no longer be sent here.</source>
+        <translation>നിങ്ങളുടെ സന്ദേശം അയയ്ക്കുന്നതിന് മുമ്പ് ഈ ടിക്കറ്റ് അടച്ചു: ഇനി ഇവിടെ അയയ്ക്കാനാവില്ല.</translation>
     </message>
     <message>
         <source>This week</source>
@@ -5110,6 +5126,10 @@ for Modern Teams</source>
     <message>
         <source>Your day on the Wear OS screen</source>
         <translation>Wear OS സ്ക്രീനിൽ നിങ്ങളുടെ ദിവസം</translation>
+    </message>
+    <message>
+        <source>Your earlier ticket &quot;%s&quot; was created: it is in your tickets.</source>
+        <translation>നിങ്ങളുടെ മുമ്പത്തെ ടിക്കറ്റ് &quot;%s&quot; സൃഷ്ടിച്ചു: അത് നിങ്ങളുടെ ടിക്കറ്റുകളിലുണ്ട്.</translation>
     </message>
     <message>
         <source>Your name</source>

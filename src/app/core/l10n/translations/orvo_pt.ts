@@ -1894,6 +1894,10 @@ em tempo real em todas as plataformas.</translation>
         <translation>Falha ao enviar %s</translation>
     </message>
     <message>
+        <source>Failed to upload %s: %s</source>
+        <translation>Falha ao enviar %s: %s</translation>
+    </message>
+    <message>
         <source>Fallback ready if something fails</source>
         <translation>Plano B pronto se algo falhar</translation>
     </message>
@@ -2720,6 +2724,10 @@ necessário</translation>
     <message>
         <source>No microphone</source>
         <translation>Sem microfone</translation>
+    </message>
+    <message>
+        <source>No more free slots today</source>
+        <translation>Sem mais horários livres hoje</translation>
     </message>
     <message>
         <source>No more notifications</source>
@@ -4360,6 +4368,10 @@ para equipes modernas</translation>
         <translation>O espaço</translation>
     </message>
     <message>
+        <source>The ticket was not sent: try the files that failed again, or remove them.</source>
+        <translation>O ticket não foi enviado: tente de novo os arquivos que falharam ou remova-os.</translation>
+    </message>
+    <message>
         <source>The watch will have the same access as this account.</source>
         <translation>O relógio terá o mesmo acesso que esta conta.</translation>
     </message>
@@ -4426,6 +4438,10 @@ para equipes modernas</translation>
     <message>
         <source>This question is required</source>
         <translation>Esta pergunta é obrigatória</translation>
+    </message>
+    <message>
+        <source>This ticket was closed before your message was sent: it can no longer be sent here.</source>
+        <translation>Este ticket foi fechado antes de sua mensagem ser enviada: ela não pode mais ser enviada aqui.</translation>
     </message>
     <message>
         <source>This week</source>
@@ -5082,6 +5098,10 @@ para equipes modernas</translation>
     <message>
         <source>Your day on the Wear OS screen</source>
         <translation>Seu dia na tela do Wear OS</translation>
+    </message>
+    <message>
+        <source>Your earlier ticket &quot;%s&quot; was created: it is in your tickets.</source>
+        <translation>Seu ticket anterior &quot;%s&quot; foi criado: ele está nos seus tickets.</translation>
     </message>
     <message>
         <source>Your name</source>

@@ -1894,6 +1894,10 @@ notifications across all platforms.</source>
         <translation>Не удалось загрузить %s</translation>
     </message>
     <message>
+        <source>Failed to upload %s: %s</source>
+        <translation>Не удалось загрузить %s: %s</translation>
+    </message>
+    <message>
         <source>Fallback ready if something fails</source>
         <translation>Запасной вариант на случай сбоя готов</translation>
     </message>
@@ -2720,6 +2724,10 @@ Reschedule</source>
     <message>
         <source>No microphone</source>
         <translation>Нет микрофона</translation>
+    </message>
+    <message>
+        <source>No more free slots today</source>
+        <translation>Сегодня свободного времени больше нет</translation>
     </message>
     <message>
         <source>No more notifications</source>
@@ -4360,6 +4368,10 @@ for Modern Teams</source>
         <translation>Пространство</translation>
     </message>
     <message>
+        <source>The ticket was not sent: try the files that failed again, or remove them.</source>
+        <translation>Заявка не отправлена: повторите загрузку файлов с ошибкой или удалите их.</translation>
+    </message>
+    <message>
         <source>The watch will have the same access as this account.</source>
         <translation>Часы получат тот же доступ, что и эта учётная запись.</translation>
     </message>
@@ -4426,6 +4438,10 @@ for Modern Teams</source>
     <message>
         <source>This question is required</source>
         <translation>Это обязательный вопрос</translation>
+    </message>
+    <message>
+        <source>This ticket was closed before your message was sent: it can no longer be sent here.</source>
+        <translation>Заявка закрыта до отправки вашего сообщения: отправить его здесь больше нельзя.</translation>
     </message>
     <message>
         <source>This week</source>
@@ -5082,6 +5098,10 @@ for Modern Teams</source>
     <message>
         <source>Your day on the Wear OS screen</source>
         <translation>Ваш день на экране Wear OS</translation>
+    </message>
+    <message>
+        <source>Your earlier ticket &quot;%s&quot; was created: it is in your tickets.</source>
+        <translation>Ваша предыдущая заявка «%s» создана: она в списке ваших заявок.</translation>
     </message>
     <message>
         <source>Your name</source>

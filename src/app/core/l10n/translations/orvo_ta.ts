@@ -1890,6 +1890,10 @@ notifications across all platforms.</source>
         <translation>%s-ஐப் பதிவேற்ற முடியவில்லை</translation>
     </message>
     <message>
+        <source>Failed to upload %s: %s</source>
+        <translation>%s பதிவேற்ற முடியவில்லை: %s</translation>
+    </message>
+    <message>
         <source>Fallback ready if something fails</source>
         <translation>ஏதேனும் தோல்வியுற்றால் மாற்று ஏற்பாடு தயார்</translation>
     </message>
@@ -2720,6 +2724,10 @@ Reschedule</source>
     <message>
         <source>No microphone</source>
         <translation>மைக்ரோஃபோன் இல்லை</translation>
+    </message>
+    <message>
+        <source>No more free slots today</source>
+        <translation>இன்று இனி காலியான நேரம் இல்லை</translation>
     </message>
     <message>
         <source>No more notifications</source>
@@ -4364,6 +4372,10 @@ for Modern Teams</source>
         <translation>இடம்</translation>
     </message>
     <message>
+        <source>The ticket was not sent: try the files that failed again, or remove them.</source>
+        <translation>டிக்கெட் அனுப்பப்படவில்லை: தோல்வியுற்ற கோப்புகளை மீண்டும் முயலவும் அல்லது அகற்றவும்.</translation>
+    </message>
+    <message>
         <source>The watch will have the same access as this account.</source>
         <translation>இந்தக் கணக்குக்கு உள்ள அதே அணுகல் வாட்சுக்கும் இருக்கும்.</translation>
     </message>
@@ -4430,6 +4442,10 @@ for Modern Teams</source>
     <message>
         <source>This question is required</source>
         <translation>இந்தக் கேள்விக்குப் பதில் தேவை</translation>
+    </message>
+    <message>
+        <source>This ticket was closed before your message was sent: it can no longer be sent here.</source>
+        <translation>உங்கள் செய்தி அனுப்பப்படும் முன் இந்த டிக்கெட் மூடப்பட்டது: இனி இங்கே அனுப்ப முடியாது.</translation>
     </message>
     <message>
         <source>This week</source>
@@ -5090,6 +5106,10 @@ for Modern Teams</source>
     <message>
         <source>Your day on the Wear OS screen</source>
         <translation>Wear OS திரையில் உங்கள் நாள்</translation>
+    </message>
+    <message>
+        <source>Your earlier ticket &quot;%s&quot; was created: it is in your tickets.</source>
+        <translation>உங்கள் முந்தைய டிக்கெட் &quot;%s&quot; உருவாக்கப்பட்டது: அது உங்கள் டிக்கெட்டுகளில் உள்ளது.</translation>
     </message>
     <message>
         <source>Your name</source>

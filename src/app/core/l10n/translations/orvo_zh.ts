@@ -1894,6 +1894,10 @@ notifications across all platforms.</source>
         <translation>上传 %s 失败</translation>
     </message>
     <message>
+        <source>Failed to upload %s: %s</source>
+        <translation>无法上传 %s：%s</translation>
+    </message>
+    <message>
         <source>Fallback ready if something fails</source>
         <translation>已准备好故障备用方案</translation>
     </message>
@@ -2724,6 +2728,10 @@ Reschedule</source>
     <message>
         <source>No microphone</source>
         <translation>没有麦克风</translation>
+    </message>
+    <message>
+        <source>No more free slots today</source>
+        <translation>今天已无空闲时段</translation>
     </message>
     <message>
         <source>No more notifications</source>
@@ -4368,6 +4376,10 @@ for Modern Teams</source>
         <translation>场地</translation>
     </message>
     <message>
+        <source>The ticket was not sent: try the files that failed again, or remove them.</source>
+        <translation>工单未发送：请重试上传失败的文件，或将其移除。</translation>
+    </message>
+    <message>
         <source>The watch will have the same access as this account.</source>
         <translation>手表将拥有与此账户相同的访问权限。</translation>
     </message>
@@ -4434,6 +4446,10 @@ for Modern Teams</source>
     <message>
         <source>This question is required</source>
         <translation>此问题为必答题</translation>
+    </message>
+    <message>
+        <source>This ticket was closed before your message was sent: it can no longer be sent here.</source>
+        <translation>您的消息发送前此工单已关闭：无法再在此发送。</translation>
     </message>
     <message>
         <source>This week</source>
@@ -5090,6 +5106,10 @@ for Modern Teams</source>
     <message>
         <source>Your day on the Wear OS screen</source>
         <translation>在 Wear OS 屏幕上查看您的一天</translation>
+    </message>
+    <message>
+        <source>Your earlier ticket &quot;%s&quot; was created: it is in your tickets.</source>
+        <translation>您之前的工单“%s”已创建：可在您的工单中找到。</translation>
     </message>
     <message>
         <source>Your name</source>
