@@ -425,8 +425,8 @@ private slots:
         QTest::newRow("user, empty query: table order") << user << QString()
                                                         << QStringList{"Book", "My Bookings", "Notifications", "My Area", "Support", "New ticket",
                                                                        "My watch", "Calendar"};
-        QTest::newRow("support sees the user's set") << int(UserRole::SUPPORT) << QStringLiteral("  ")
-                                                     << QStringList{"Book", "My Bookings", "Notifications", "My Area", "Support", "My watch"};
+        QTest::newRow("support sees the user's set but Book") << int(UserRole::SUPPORT) << QStringLiteral("  ")
+                                                              << QStringList{"My Bookings", "Notifications", "My Area", "Support", "My watch"};
         QTest::newRow("admin sees all eleven") << admin << QString()
                                                << QStringList{"Book", "My Bookings", "Notifications", "My Area", "Pending", "Dashboard", "Agenda",
                                                               "Users", "Support", "My watch", "Calendar"};

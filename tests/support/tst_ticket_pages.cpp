@@ -16,6 +16,7 @@
 #include "core/reload_gate.h"
 #include "support/support_parts.h"
 #include "support/ticket_list_rules.h"
+#include "ui/notice_room.h"
 #include "ui/app_style.h"
 #include "ui/focus_ring.h"
 #include "support/ui/create_ticket_screen.h"
@@ -2093,9 +2094,10 @@ private slots:
         QWidget* shown = nullptr;
         QTRY_VERIFY((shown = route->findChild<QWidget*>(page)) && shown->isVisible());
         for (QLabel* label : route->findChildren<QLabel*>()) QVERIFY(label->text() != u"Preview not available"_s);
-        // The viewer has the window, as the chat's does.
+        // The viewer has the window but the notices' lane, as the chat's does.
         QWidget* viewer = route->findChild<QWidget*>(u"mediaViewer"_s);
-        QCOMPARE(QRect(viewer->mapTo(&app->window, QPoint()), viewer->size()), app->window.rect().adjusted(24, 24, -24, -24));
+        QCOMPARE(QRect(viewer->mapTo(&app->window, QPoint()), viewer->size()),
+                 NoticeRoom::contentArea(&app->window).adjusted(24, 24, -24, -24));
         QTest::keyClick(viewer, Qt::Key_Escape);
         QTRY_VERIFY(!topPanelRoute(&app->window) || topPanelRoute(&app->window)->isClosing());
     }
