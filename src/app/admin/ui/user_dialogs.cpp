@@ -193,37 +193,17 @@ struct RolesOutcome {
     QList<UserRole> unsure;  // the answer was lost and the account could not be read again
 };
 
-// Gives the new account `id` (login `login`, holding `held`) every role in `wanted`, with one
-// request at most: nothing is sent when it holds them all already. A lost answer is settled by
-// reading the account again, never by sending once more.
-QCoro::Task<RolesOutcome> completeRoles(QString id, QString login, QList<UserRole> wanted, QList<UserRole> held)
+// Gives the new account `id` (holding `held`) every role in `wanted`, with one request at most:
+// nothing is sent when it holds them all already.
+QCoro::Task<RolesOutcome> completeRoles(QString id, QList<UserRole> wanted, QList<UserRole> held)
 {
     RolesOutcome out;
     const QList<UserRole> missing = missingFrom(wanted, held);
     if (missing.isEmpty()) co_return out;
-    bool lost = false;
-    try {
-        co_await admin_api::setUserRoles(ApiService::instance(), id, admin_rules::roleNames(wanted));
-        co_return out;
-    } catch (const std::exception& e) {
-        lost = replyLost(e);
-    } catch (...) {
-    }
-    if (!lost) {
-        out.notSet = missing;
-        co_return out;
-    }
-    std::optional<User> again;
-    bool known = true;
-    try {
-        again = co_await admin_api::findUser(ApiService::instance(), login);
-    } catch (...) {
-        known = false;
-    }
-    if (!known || !again)
-        out.unsure = missing;
-    else
-        out.notSet = missingFrom(wanted, rolesOf(*again));
+    // One request; a lost answer is settled by reading the account again, never by a second one.
+    const WriteResult set = co_await admin_writes::setRoles(ApiService::instance(), id, admin_rules::roleNames(wanted));
+    if (set.failed()) out.notSet = missing;
+    if (set.unsure()) out.unsure = missing;
     co_return out;
 }
 
@@ -246,12 +226,30 @@ QCoro::Task<void> finishFound(QPointer<QWidget> page, QPointer<QWidget> content,
                               Unanswered unanswered)
 {
     unanswered->remove(found.email.toLower());
-    const RolesOutcome outcome = co_await completeRoles(found.id, found.email, roles, rolesOf(found));
+    const RolesOutcome outcome = co_await completeRoles(found.id, roles, rolesOf(found));
     if (content) FormDialog::of(content)->close(true);
     if (!page) co_return;
     if (changed) changed();
     offerReset(page, found);
     tellRoles(page, found.email, outcome);
+}
+
+// The account with `login` as the list of accounts has it; `known` is false when the list could not
+// be read either.
+struct FoundAccount {
+    bool known = true;
+    std::optional<User> user;
+};
+
+QCoro::Task<FoundAccount> findAccount(QString login)
+{
+    FoundAccount out;
+    try {
+        out.user = co_await admin_api::findUser(ApiService::instance(), login);
+    } catch (...) {
+        out.known = false;
+    }
+    co_return out;
 }
 
 // A create whose answer was lost (the connection closed after it went out, or no answer in time)
@@ -262,13 +260,7 @@ QCoro::Task<void> finishFound(QPointer<QWidget> page, QPointer<QWidget> content,
 QCoro::Task<void> settleLostCreate(QPointer<QWidget> page, QPointer<QWidget> content, QString nickname, QList<UserRole> roles,
                                    QString failure, Changed changed, Unanswered unanswered)
 {
-    std::optional<User> found;
-    bool known = true;
-    try {
-        found = co_await admin_api::findUser(ApiService::instance(), nickname);
-    } catch (...) {
-        known = false;
-    }
+    const auto [known, found] = co_await findAccount(nickname);
     if (known && found) {
         co_await finishFound(page, content, *found, roles, changed, unanswered);
         co_return;
@@ -288,13 +280,7 @@ QCoro::Task<void> settleLostCreate(QPointer<QWidget> page, QPointer<QWidget> con
 QCoro::Task<void> settleTakenCreate(QPointer<QWidget> page, QPointer<QWidget> content, QString nickname, QList<UserRole> roles,
                                     QString failure, Changed changed, Unanswered unanswered)
 {
-    std::optional<User> found;
-    bool known = true;
-    try {
-        found = co_await admin_api::findUser(ApiService::instance(), nickname);
-    } catch (...) {
-        known = false;
-    }
+    const auto [known, found] = co_await findAccount(nickname);
     if (known && found) {
         co_await finishFound(page, content, *found, roles, changed, unanswered);
         co_return;
@@ -356,7 +342,7 @@ QCoro::Task<void> submitCreate(QPointer<QWidget> page, QPointer<QWidget> content
     }
     QList<UserRole> primary;
     primary.append(admin_rules::primaryRoleOf(roles));
-    const RolesOutcome rolesOutcome = co_await completeRoles(*created.id, nickname, roles, primary);
+    const RolesOutcome rolesOutcome = co_await completeRoles(*created.id, roles, primary);
     if (content) FormDialog::of(content)->close(true);
     if (!page) co_return;
     if (rolesOutcome.notSet.isEmpty() && rolesOutcome.unsure.isEmpty())
