@@ -388,7 +388,7 @@ void TstDashboardFigures::hugeAndNegativeFigures_data()
     QTest::newRow("count ten million") << F::count(10000000) << u"10M"_s;
     QTest::newRow("count 9.96 million rounds to 10M") << F::count(9960000) << u"10M"_s;
     QTest::newRow("count 999.95 million reads in billions") << F::count(999950000) << u"1.0B"_s;
-    QTest::newRow("count 2^63 - 1") << F::count(std::numeric_limits<qint64>::max()) << u"9223Q"_s;
+    QTest::newRow("count 2^63 - 1") << F::count(static_cast<double>(std::numeric_limits<qint64>::max())) << u"9223Q"_s;
     QTest::newRow("decimal two billion") << F::decimal(2e9, 1, en) << u"2.0B"_s;
     QTest::newRow("decimal a trillion") << F::decimal(1e12, 1, en) << u"1.0T"_s;
     QTest::newRow("decimal 2^63") << F::decimal(twoTo63, 1, en) << u"9223Q"_s;
@@ -413,7 +413,7 @@ void TstDashboardFigures::hugeAndNegativeFigures_data()
     QTest::newRow("as sent, 2^63") << F::asSent(twoTo63, en) << u"9223Q"_s;
     QTest::newRow("money, a trillion cents") << F::shortMoney(1000000000000, en) << u"R$ 10B"_s;
     QTest::newRow("money, a million reais") << F::shortMoney(100000000, en) << u"R$ 1.0M"_s;
-    QTest::newRow("money, 2^63 - 1 cents") << F::shortMoney(std::numeric_limits<qint64>::max(), en) << u"R$ 92Q"_s;
+    QTest::newRow("money, 2^63 - 1 cents") << F::shortMoney(static_cast<double>(std::numeric_limits<qint64>::max()), en) << u"R$ 92Q"_s;
     QTest::newRow("money, 999,999 reais keeps its k") << F::shortMoney(99999900, en) << u"R$ 1000k"_s;
     QTest::newRow("duration, a trillion hours") << F::shortDuration(1e12, en) << u"42Bd"_s;
     QTest::newRow("days, two billion") << F::days(2e9, en) << u"2.0B d"_s;

@@ -1112,8 +1112,11 @@ private slots:
         // The same GIF sent an hour before, and by someone else now.
         ticket.insert(u"messages"_s, QJsonArray{message(u"old"_s, u"me"_s, QString(), 0, gifFiles), message(u"theirs"_s, u"ana"_s, QString(), 60, gifFiles)});
         open(ticket);
-        bool failing = true;
-        channel->fail = [&](const QString& path) { return failing && (what == u"gif"_s ? path.endsWith(u"/messages"_s) : path == u"/api/tickets/t1"_s); };
+        // Held by value: a request of this row may still be answered while the next row runs.
+        const auto failing = std::make_shared<bool>(true);
+        channel->fail = [failing, what](const QString& path) {
+            return *failing && (what == u"gif"_s ? path.endsWith(u"/messages"_s) : path == u"/api/tickets/t1"_s);
+        };
         QSignalSpy failed(chat.get(), &TicketConversation::failed);
         QSignalSpy outdated(chat.get(), &TicketConversation::failureOutdated);
         const QJsonObject mine = message(u"mine"_s, u"me"_s, QString(), 60, gifFiles);
@@ -1139,7 +1142,7 @@ private slots:
         const QString about = told.first();
         QVERIFY(!about.isEmpty());
         QCOMPARE(outdated.size(), 0);
-        failing = false;
+        *failing = false;
         if (how == u"frame"_s) {
             arrive();
         } else {
