@@ -3,10 +3,13 @@
 #include "ui/style.h"
 #include "ui/text_fit.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
-#include <QStringList>
 #include <QMargins>
+#include <QPainter>
+#include <QStringList>
 #include <QWidget>
 
 namespace orvo {
@@ -18,6 +21,46 @@ int laneOf(const QWidget* window)
 {
     return window ? window->property(kLaneHeight).toInt() : 0;
 }
+
+// The lane's ground: the theme's window colour under whatever notice stands there (the window's
+// own ground is the platform's, black whatever the theme). It takes no click and no key, and stays
+// under the notices.
+class LaneGround : public QWidget {
+public:
+    explicit LaneGround(QWidget* window) : QWidget(window)
+    {
+        setObjectName(QStringLiteral("noticeLaneGround"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        window->installEventFilter(this);
+        place();
+        lower();
+        show();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parentWidget() && event->type() == QEvent::Resize) place();
+        return false;
+    }
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange) update();
+        return QWidget::event(event);
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), QApplication::palette().color(QPalette::Window));
+    }
+
+private:
+    void place()
+    {
+        setGeometry(NoticeRoom::lane(parentWidget()));
+        lower();
+    }
+};
 
 }  // namespace
 
@@ -31,6 +74,7 @@ void NoticeRoom::keep(QWidget* window)
     const int height = card + 2 * kMargin;
     window->setProperty(kLaneHeight, height);
     window->setContentsMargins(window->contentsMargins() + QMargins(0, 0, 0, height));
+    new LaneGround(window);
 }
 
 QRect NoticeRoom::lane(const QWidget* window)
