@@ -152,6 +152,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QJsonObject, result);
         QFETCH(bool, hookCalled);
+        // Signed in: a refusal of the session it carried ends it.
+        env->secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("auth_session=s1"));
 
         backend->route("GET", QStringLiteral("/api/probe"), [&](const Request&) {
             Response r;
@@ -185,6 +187,47 @@ private slots:
         QCOMPARE(hooks, hookCalled ? 2 : 0);
         QVERIFY(readOn != QThread::currentThread());
         QCOMPARE(readOn != nullptr, failure.isEmpty());
+    }
+
+    // A 401 ends the session only when the request carried it: one sent before a sign-in had set
+    // its cookie (a socket's catch-up while the sign-in is answered) or with a cookie replaced
+    // meanwhile speaks of no session running now.
+    void refusalsEndOnlyTheSessionTheyCarried_data()
+    {
+        QTest::addColumn<QString>("sentWith");
+        QTest::addColumn<QString>("setWhileAnswering");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("the session running") << "auth_session=s1" << "" << true;
+        QTest::newRow("no session yet, signed in meanwhile") << "" << "auth_session=s2" << false;
+        QTest::newRow("a session replaced meanwhile") << "auth_session=s1" << "auth_session=s2" << false;
+    }
+    void refusalsEndOnlyTheSessionTheyCarried()
+    {
+        QFETCH(QString, sentWith);
+        QFETCH(QString, setWhileAnswering);
+        QFETCH(bool, ends);
+        if (!sentWith.isEmpty()) test::await(api.setSessionCookie(sentWith));
+        std::optional<QCoro::Task<void>> signingIn;
+        backend->route("GET", QStringLiteral("/api/probe"), [&](const Request&) {
+            if (!setWhileAnswering.isEmpty()) signingIn.emplace(api.setSessionCookie(setWhileAnswering));
+            return Response::error(401, QStringLiteral("Unauthorized"));
+        });
+        int hooks = 0;
+        ApiService::sessionExpiredHook = [&] { ++hooks; };
+        const auto refused = [&](QCoro::Task<QJsonObject>&& request) {
+            const Outcome out = capture(std::move(request));
+            if (signingIn) test::await(std::move(*std::exchange(signingIn, std::nullopt)));
+            test::await(api.setSessionCookie(sentWith.isEmpty() ? std::nullopt : std::optional<QString>(sentWith)));
+            return out.failure == QStringLiteral("UnauthorizedException");
+        };
+        QVERIFY(refused(api.get(QStringLiteral("/api/probe"))));
+        QCOMPARE(hooks, ends ? 1 : 0);
+        backend->route("POST", QStringLiteral("/api/upload/attachment"), [&](const Request&) {
+            if (!setWhileAnswering.isEmpty()) signingIn.emplace(api.setSessionCookie(setWhileAnswering));
+            return Response::error(401, QStringLiteral("Unauthorized"));
+        });
+        QVERIFY(refused(api.uploadAttachment(QByteArray("bytes"), QStringLiteral("a.txt"))));
+        QCOMPARE(hooks, ends ? 2 : 0);
     }
 
     void splitsSetCookie_data()

@@ -635,6 +635,40 @@ private slots:
         QVERIFY(!env->secure->items.contains(QStringLiteral("auth_token")));
     }
 
+    // The backend ends the session as the sign-out asks it to, and a request of the signed-in
+    // pages is refused meanwhile: the sign-out still clears what its user left, and no expiry is
+    // announced for a session the user ended.
+    void aRefusalDuringSignOutLeavesItToTheSignOut()
+    {
+        QStringList left;
+        AuthProvider::SessionServices services;
+        services.signedOut = [&left](const User& user) { left << user.id; };
+        AuthProvider::addSessionServices(services);
+        auto clear = qScopeGuard([] { AuthProvider::clearSessionServices(); });
+        auto auth = startedProvider();
+        test::await(auth->login(QStringLiteral("marcos.manager"), QStringLiteral("pw-manager")));
+        const QString id = auth->user()->id;
+        backend->setOverride("POST", QStringLiteral("/api/auth/logout"), {.hold = true, .handleOnRelease = true});
+        QStringList seen;
+        connect(auth.get(), &AuthProvider::changed, auth.get(), [&] {
+            seen << (auth->isSignedIn() ? QStringLiteral("signed in") : auth->sessionExpired() ? QStringLiteral("expired") : QStringLiteral("signed out"));
+        });
+        bool done = false;
+        auto signingOut = [&]() -> QCoro::Task<void> {
+            co_await auth->logout();
+            done = true;
+        }();
+        QTRY_COMPARE(backend->heldCount(), 1);
+        backend->auth().endSession(env->secure->items.value(QStringLiteral("auth_token")));
+        QVERIFY_THROWS_EXCEPTION(UnauthorizedException, test::await(ApiService::instance().get(QStringLiteral("/api/auth/me"))));
+        backend->releaseHeld();
+        QTRY_VERIFY(done);
+        QVERIFY(!auth->isSignedIn());
+        QVERIFY(!auth->sessionExpired());
+        QCOMPARE(left, QStringList{id});
+        QCOMPARE(seen, QStringList{QStringLiteral("signed out")});
+    }
+
     // Sign-out ends the session even when the store cannot delete the cookie, and then says so:
     // it never claims a cookie is gone that is still stored.
     void logoutReportsACookieThatStays()

@@ -269,6 +269,13 @@ QJsonObject ApiService::mapParsed(const RawReply& reply, const std::optional<QJs
 
 // ---- transport -------------------------------------------------------------------------------
 
+bool ApiService::refusalEndsSession(quint64 period, const QString& sentCookie) const
+{
+    // A refusal speaks of the session the request carried: one sent while signed out (a socket's
+    // catch-up as a sign-in is under way) or with a session since replaced ends nothing.
+    return period == sessionPeriod_ && !sentCookie.isEmpty() && sentCookie == sessionCookie_;
+}
+
 void ApiService::checkScope(bool scoped, const RequestScope* scope) const
 {
     if (scoped && (!scope || scope->sessionPeriod() != sessionPeriod_)) throw CancelledException();
@@ -457,7 +464,8 @@ QCoro::Task<ApiService::RawReply> ApiService::exchange(QByteArray verb, QString 
     co_await initialize();
     checkScope(scoped, guard);
     const quint64 period = sessionPeriod_;
-    const QNetworkRequest request = jsonRequest(path, body.has_value());
+    const QString sent = sessionCookie_;
+    const QNetworkRequest request = jsonRequest(path, body.has_value(), sent);
     QNetworkReply* reply = body ? client_->sendCustomRequest(request, verb, body->toJson())
                                 : client_->sendCustomRequest(request, verb);
     QList<QByteArray> setCookies;
@@ -466,19 +474,20 @@ QCoro::Task<ApiService::RawReply> ApiService::exchange(QByteArray verb, QString 
     if (timeline::sink())
         timeline::mark("Reply", QStringLiteral("%1 %2: %3 bytes").arg(QString::fromLatin1(verb), path).arg(raw.body.size()));
     // A late answer for a session already gone neither sets nor ends the one running now.
-    *current = period == sessionPeriod_;
-    if (*current) co_await extractAndSaveCookies(setCookies);
+    *current = refusalEndsSession(period, sent);
+    if (period == sessionPeriod_) co_await extractAndSaveCookies(setCookies);
     co_return raw;
 }
 
 QCoro::Task<QJsonObject> ApiService::sendWithMemoryCookie(QByteArray verb, QString path, std::optional<JsonBody> body)
 {
     const quint64 period = sessionPeriod_;
-    const QNetworkRequest request = jsonRequest(path, body.has_value());
+    const QString sent = sessionCookie_;
+    const QNetworkRequest request = jsonRequest(path, body.has_value(), sent);
     QNetworkReply* reply = body ? client_->sendCustomRequest(request, verb, body->toJson())
                                 : client_->sendCustomRequest(request, verb);
     RawReply raw = co_await await(reply, kRequestTimeoutSeconds, false);
-    co_return co_await mapLargeReply(std::move(raw), period == sessionPeriod_);
+    co_return co_await mapLargeReply(std::move(raw), refusalEndsSession(period, sent));
 }
 
 QCoro::Task<QJsonObject> ApiService::sendApart(QByteArray verb, QString path, std::optional<JsonBody> body, QString cookie,
@@ -623,13 +632,14 @@ QCoro::Task<QJsonObject> ApiService::uploadAttachmentFile(QString filePath, QStr
 QCoro::Task<QJsonObject> ApiService::sendMultipart(QString path, QHttpMultiPart* multipart, int timeoutSeconds, RequestScope* scope)
 {
     const quint64 period = sessionPeriod_;
+    const QString sent = sessionCookie_;
     QNetworkRequest request(addressOf(path));
     request.setRawHeader("Accept", "application/json");
-    if (!sessionCookie_.isEmpty()) request.setRawHeader("Cookie", sessionCookie_.toUtf8());
+    if (!sent.isEmpty()) request.setRawHeader("Cookie", sent.toUtf8());
     QNetworkReply* reply = client_->post(request, multipart);
     multipart->setParent(reply);
     const RawReply raw = co_await await(reply, timeoutSeconds, true, scope);
-    co_return mapReply(raw, period == sessionPeriod_);
+    co_return mapReply(raw, refusalEndsSession(period, sent));
 }
 
 QCoro::Task<QJsonObject> ApiService::uploadAvatar(QByteArray bytes, QString fileName)

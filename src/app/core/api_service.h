@@ -114,7 +114,7 @@ public:
     QCoro::Task<RawReply> getText(QString path, RequestScope* scope = nullptr);
 
     // Maps a reply to its result or throws; calls sessionExpiredHook on a 401 that ends the session
-    // (only when `mayEndSession`: the request was sent in the session period still running).
+    // (only when `mayEndSession`: the request carried the session still running).
     static QJsonObject mapReply(const RawReply& reply, bool mayEndSession = true);
     // Splits folded Set-Cookie values into "name=value" pairs (attributes dropped).
     static QStringList parseSetCookie(const QList<QByteArray>& headerValues);
@@ -163,8 +163,11 @@ signals:
 private:
     explicit ApiService(QObject* parent = nullptr);
     QCoro::Task<QJsonObject> send(QByteArray verb, QString path, std::optional<JsonBody> body, RequestScope* scope);
-    // The request and reply of send(), the reply not mapped; `current`: still the session period
-    // it was sent in.
+    // The request and reply of send(), the reply not mapped; `current`: a refusal would end the
+    // session running now (refusalEndsSession).
+    // Sent in `period` carrying `sentCookie`: the session period is still running and its cookie
+    // is the one the request carried.
+    bool refusalEndsSession(quint64 period, const QString& sentCookie) const;
     QCoro::Task<RawReply> exchange(QByteArray verb, QString path, std::optional<JsonBody> body, bool* current,
                                    RequestScope* scope);
     QCoro::Task<QJsonObject> upload(QString path, QByteArray bytes, QString fileName, QString contentType,

@@ -392,6 +392,13 @@ QCoro::Task<AuthProvider::Deletion> AuthProvider::deleteStoredSession()
 QCoro::Task<void> AuthProvider::logout()
 {
     QPointer<AuthProvider> self(this);
+    // The user who asked to leave: a request refused as the backend ends the session (the
+    // sign-out's own doing) may sign them out first, and what they left is cleared all the same.
+    const std::optional<User> leaving = user_;
+    signingOut_ = true;
+    const auto over = qScopeGuard([self] {
+        if (self) self->signingOut_ = false;
+    });
     beginSessionPeriod();
     try {
         co_await auth_api::logout(api_);
@@ -399,7 +406,7 @@ QCoro::Task<void> AuthProvider::logout()
         qInfo().noquote() << "[Auth] logout request failed:" << errorText(e);
     }
     if (!self) co_return;
-    const std::optional<User> leaving = std::exchange(user_, std::nullopt);
+    user_.reset();
     sessionExpired_ = false;
     // Signed out from here on, whatever the store says. A cookie or token it could not delete is
     // still stored: the caller hears of it once the sign-out is done.
@@ -421,7 +428,7 @@ QCoro::Task<void> AuthProvider::logout()
 
 void AuthProvider::onSessionExpired()
 {
-    if (!user_) return;
+    if (!user_ || signingOut_) return;
     beginSessionPeriod();
     user_.reset();
     sessionExpired_ = true;

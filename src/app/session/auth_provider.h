@@ -115,6 +115,8 @@ private:
     quint64 generation_ = 0;
     bool offline_ = false;
     bool sessionExpired_ = false;
+    // A sign-out is under way: the backend refusing the session it is ending is no expiry.
+    bool signingOut_ = false;
     int offlineRetries_ = 0;
     ClockTimer* offlineRetry_ = nullptr;  // owned, made when first needed
     QPointer<QObject> warmUp_;            // owned, while warm-up steps are left
