@@ -1244,13 +1244,25 @@ private slots:
         f->clock.advance(5000);
         QCoreApplication::processEvents();
         QCOMPARE(button->pillText(), u"00:03\nFinishing the voice message…"_s);
-        // Nothing new starts while the note is finished.
+        // Pressed again while the note is finished: a new one records at once, its clock running,
+        // and the pill says that the one before is still being finished.
         QTest::mousePress(button, Qt::LeftButton, {}, QPoint(24, 24));
+        QTRY_COMPARE(recorder.started.size(), 2);
+        QTRY_VERIFY(chat->conversation()->isRecording());
+        QTRY_COMPARE(button->pillText(), u"00:00\nFinishing the previous voice message…"_s);
+        QVERIFY(button->isVisible());
+        f->clock.advance(2000);
+        QTRY_COMPARE(button->pillText(), u"00:02\nFinishing the previous voice message…"_s);
+        // The first is handed over: the new one goes on recording.
+        recorder.finishStop();
+        QTRY_COMPARE(button->pillText(), u"00:02"_s);
+        QVERIFY(chat->conversation()->isRecording());
         QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(24, 24));
+        QTRY_COMPARE(button->pillText(), u"00:02\nFinishing the voice message…"_s);
         recorder.finishStop();
         QTRY_VERIFY(!button->showsPill());
         QVERIFY(!chat->conversation()->isFinishingVoice());
-        QCOMPARE(recorder.started.size(), 1);
+        QCOMPARE(recorder.started.size(), 2);
     }
 
     // Recording a voice note: the pill stays inside the composer and sliding towards it cancels,

@@ -11,6 +11,7 @@
 #include "core/l10n/l10n.h"
 #include "core/outside_text.h"
 #include "core/reload_gate.h"
+#include "core/timeline_marks.h"
 #include "platform/audio_recording.h"
 #include "platform/plugin_registry.h"
 #include "ticket_chat/attachment_download.h"
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <unistd.h>
@@ -1033,6 +1035,80 @@ private slots:
         await(chat->startRecording());
         QVERIFY(chat->isRecording());
         QCOMPARE(recorder->started.size(), 1);
+    }
+
+    // A note is recorded while the one let go before it is still being finished (its last sound
+    // or its encoding may take seconds): nothing said after the release is lost. Each note is
+    // shown and sent as its own, in the order they were let go, whichever the recorder finishes
+    // first, and the second note's recording goes on while the first is sent.
+    void aNoteRecordsWhileTheOneBeforeIsFinished_data()
+    {
+        QTest::addColumn<bool>("laterFirst");         // the recorder finishes the second note first
+        QTest::addColumn<bool>("firstWhileRecording");  // the first is finished while the second records
+        QTest::newRow("finished in order") << false << false;
+        QTest::newRow("the later one finished first") << true << false;
+        QTest::newRow("the first finished while the second records") << false << true;
+    }
+    void aNoteRecordsWhileTheOneBeforeIsFinished()
+    {
+        QFETCH(bool, laterFirst);
+        QFETCH(bool, firstWhileRecording);
+        QTemporaryDir base;
+        voice_note_folder::setBaseForTesting(base.path());
+        auto recorder = std::make_shared<HeldRecorder>();
+        recorder->setReadiness(platform::AudioRecording::Readiness::Ready);
+        platform::PluginRegistry::instance().add(recorder);
+        open(ticketWith(0));
+        channel->sent.clear();
+        await(chat->startRecording());
+        clock->advance(3000);
+        QCoro::Task<void> first = chat->stopRecordingAndSend();
+        QVERIFY(chat->isFinishingVoice() && !chat->isRecording());
+        QCOMPARE(chat->recordingSeconds(), 3);
+        // Pressed again at once: it records.
+        await(chat->startRecording());
+        QVERIFY(chat->isRecording());
+        QVERIFY(chat->isFinishingVoice());
+        QCOMPARE(recorder->started.size(), 2);
+        clock->advance(2000);
+        QCOMPARE(chat->recordingSeconds(), 2);
+        if (firstWhileRecording) {
+            recorder->finishStop(0, voiceNoteFile(3000));
+            QTRY_COMPARE(channel->count("POST", QStringLiteral("/messages")), 1);
+            // The second note goes on: its clock, its pill and what the other side is told.
+            QVERIFY(chat->isRecording() && chat->isCapturing() && !chat->isFinishingVoice());
+            QCOMPARE(chat->recordingSeconds(), 2);
+            QCOMPARE(channel->indicators(QStringLiteral("recording")).last(), true);
+        }
+        QCoro::Task<void> second = chat->stopRecordingAndSend();
+        QVERIFY(!chat->isRecording() && chat->isFinishingVoice());
+        if (laterFirst) {
+            static QStringList marks;
+            marks.clear();
+            timeline::setSink([](const char*, const QString& detail) { marks.append(detail); });
+            const auto noSink = qScopeGuard([] { timeline::setSink(nullptr); });
+            recorder->finishStop(1, voiceNoteFile(2000));
+            QTRY_COMPARE(marks.count(QStringLiteral("note finished")), 1);
+            // Handed over before the first: nothing of it shows or goes until the first does.
+            QVERIFY(chat->pending().isEmpty());
+            QCOMPARE(channel->count("UPLOAD", QString()), 0);
+            recorder->finishStop(0, voiceNoteFile(3000));
+        } else {
+            while (recorder->isStopping()) recorder->finishStop(0, voiceNoteFile(recorder->stopsWaiting() == 2 ? 3000 : 2000));
+        }
+        await(std::move(first));
+        await(std::move(second));
+        QTRY_VERIFY(!chat->isUploadingVoice());
+        QTRY_COMPARE(channel->count("POST", QStringLiteral("/messages")), 2);
+        QVERIFY(!chat->isFinishingVoice() && !chat->isRecording());
+        // Two notes, each its own file, uploaded and posted in the order they were recorded.
+        QStringList order;
+        for (const FakeChannel::Sent& sent : channel->sent) {
+            if (sent.verb == "UPLOAD") order.append(sent.body.value(QStringLiteral("path")).toString());
+            else if (sent.verb == "POST" && sent.path.endsWith(QStringLiteral("/messages"))) order.append(QStringLiteral("message"));
+        }
+        QCOMPARE(order, (QStringList{recorder->started.at(0), QStringLiteral("message"), recorder->started.at(1), QStringLiteral("message")}));
+        QCOMPARE(channel->indicators(QStringLiteral("recording")).last(), false);
     }
 
     // Failed entries of a ticket that was resolved meanwhile are not sent again (a message would

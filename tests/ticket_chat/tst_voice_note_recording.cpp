@@ -307,6 +307,39 @@ private slots:
         QVERIFY2(qAbs(length - heldFor) <= 250, qPrintable(QStringLiteral("held %1 ms, the note lasts %2 ms").arg(heldFor).arg(length)));
     }
 
+    // Pressed again at once while the note before is still being finished (its last sound is
+    // waited for and it is encoded, seconds with this server): the next note records from its
+    // press. Each holds its own time held, none of the other's, and they come out in order.
+    void aNoteRecordsWhileTheOneBeforeIsFinished()
+    {
+        if (!skipReason.isEmpty()) QSKIP(qPrintable(skipReason));
+        const std::unique_ptr<host::LinuxAudioRecording> recorder = readyRecorder();
+        QTemporaryDir notes;
+        const QString firstPath = notes.filePath(QStringLiteral("audio_4.m4a"));
+        const QString secondPath = notes.filePath(QStringLiteral("audio_5.m4a"));
+        QSignalSpy finished(recorder.get(), &host::LinuxAudioRecording::takeFinished);
+        QElapsedTimer held;
+        held.start();
+        QVERIFY(recorder->start(firstPath));
+        QVERIFY(QTest::qWaitFor([&] { return held.elapsed() >= 2500; }, 20000));
+        const qint64 firstHeld = held.restart();
+        QCoro::Task<QString> first = recorder->stop();
+        QVERIFY2(recorder->start(secondPath), "a press while the note before is finished records nothing");
+        QVERIFY(recorder->isRecording());
+        QVERIFY(QTest::qWaitFor([&] { return held.elapsed() >= 1500; }, 20000));
+        const qint64 secondHeld = held.elapsed();
+        QCoro::Task<QString> second = recorder->stop();
+        QCOMPARE(await(std::move(first)), firstPath);
+        QCOMPARE(await(std::move(second)), secondPath);
+        QCOMPARE(finished.size(), 2);
+        QVERIFY(finished.at(0).at(0).toULongLong() < finished.at(1).at(0).toULongLong());
+        const qint64 firstLength = lengthOf(firstPath), secondLength = lengthOf(secondPath);
+        qInfo("held %lld and %lld ms, the notes last %lld and %lld ms", firstHeld, secondHeld, firstLength, secondLength);
+        QVERIFY2(qAbs(firstLength - firstHeld) <= 250, qPrintable(QStringLiteral("held %1 ms, the note lasts %2 ms").arg(firstHeld).arg(firstLength)));
+        QVERIFY2(qAbs(secondLength - secondHeld) <= 250, qPrintable(QStringLiteral("held %1 ms, the note lasts %2 ms").arg(secondHeld).arg(secondLength)));
+        QCOMPARE(QDir(notes.path()).entryList(QDir::Files), (QStringList{QStringLiteral("audio_4.m4a"), QStringLiteral("audio_5.m4a")}));
+    }
+
     // The note is placed, finished and encoded while the window's thread turns no events from the
     // stop on: nothing of it waits for that thread.
     void finishesTheNoteWithoutTheWindowsThread()

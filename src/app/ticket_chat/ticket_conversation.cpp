@@ -9,6 +9,7 @@
 #include "core/outside_text.h"
 #include "core/reload_gate.h"
 #include "core/service_clock.h"
+#include "core/timeline_marks.h"
 #include "core/url_encoding.h"
 #include "core/wire_enum.h"
 #include "core/write_outcome.h"
@@ -26,6 +27,7 @@
 #include <QThreadPool>
 #include <QUuid>
 #include <QCoro/QCoroFuture>
+#include <QCoro/QCoroSignal>
 #include <QJsonArray>
 #include <QPointer>
 #include <QScopeGuard>
@@ -1020,7 +1022,8 @@ QCoro::Task<void> TicketConversation::startRecording()
     // Until the recorder is ready (or without a microphone) a press records nothing; the button
     // says why.
     QPointer<platform::AudioRecording> recorder = recorder_;
-    if (!recorder || microphone() != Microphone::ready || recording_ || finishingVoice_ || closed_ || isFinished()) co_return;
+    // Notes let go before may still be finished: a new one records all the same.
+    if (!recorder || microphone() != Microphone::ready || recording_ || closed_ || isFinished()) co_return;
     QPointer<TicketConversation> self(this);
     bool permitted = false;
     try {
@@ -1028,7 +1031,7 @@ QCoro::Task<void> TicketConversation::startRecording()
     } catch (...) {
         permitted = false;
     }
-    if (!self || closed_ || !recorder || !permitted || recording_ || finishingVoice_) co_return;
+    if (!self || closed_ || !recorder || !permitted || recording_) co_return;
     setRecordingFlags(true);
     sendRecording(true);
     const QString path = voice_note_folder::newRecordingPath(voice_note_folder::ownerFor(me_ ? me_->id : QString()), ticketId_);
@@ -1038,9 +1041,24 @@ QCoro::Task<void> TicketConversation::startRecording()
         co_return;
     }
     recordingPath_ = path;
+    timeline::mark("Voice", u"recording"_s);
     // The elapsed time starts once sound is captured (captureStarted); until then the microphone
     // is getting ready.
     recordingIndicatorTimer_->start(timing_.recordingIndicatorMs, true);
+}
+
+QCoro::Task<bool> TicketConversation::waitForVoiceTurn(const quint64* done, quint64 turn)
+{
+    QPointer<TicketConversation> self(this);
+    while (self && *done + 1 < turn) co_await qCoro(this, &TicketConversation::voiceTurnPassed);
+    co_return bool(self);
+}
+
+void TicketConversation::passVoiceTurn(quint64 turn)
+{
+    voiceNotesShown_ = std::max(voiceNotesShown_, turn);
+    voiceNotesSent_ = std::max(voiceNotesSent_, turn);
+    emit voiceTurnPassed();
 }
 
 QCoro::Task<void> TicketConversation::stopRecordingAndSend()
@@ -1051,31 +1069,46 @@ QCoro::Task<void> TicketConversation::stopRecordingAndSend()
     QPointer<TicketConversation> self(this);
     // What the person saw being captured, which the note must hold.
     const qint64 heldMs = capturing_ ? captureStartedAt_.msecsTo(ServiceClock::instance().now()) : 0;
+    const QString recordedPath = recordingPath_;
+    // Later notes wait for this one to be shown and sent, however it ends.
+    const quint64 turn = ++voiceNotesLetGo_;
+    const auto passTurn = qScopeGuard([self, turn] {
+        if (self) self->passVoiceTurn(turn);
+    });
     // The clock stops at the release; the pill says that the note is being finished until the
-    // recorder hands it over.
+    // recorder hands it over. A new note may be recorded meanwhile.
     recording_ = false;
-    finishingVoice_ = true;
+    ++finishingVoice_;
     emit changed();
+    timeline::mark("Voice", u"let go"_s);
     const QString path = co_await recorder->stop();
+    timeline::mark("Voice", path.isEmpty() ? u"nothing recorded"_s : u"note finished"_s);
+    if (self) --finishingVoice_;
     if (!self || closed_ || sessionEnded()) {
         // Closed meanwhile, or the session ended: nothing is sent, and the recording goes.
         voice_note_folder::remove(path);
-        if (self) {
-            finishingVoice_ = false;
-            if (!closed_) setRecordingFlags(false);
-        }
+        if (self && !closed_ && !recording_) setRecordingFlags(false);
         co_return;
     }
-    finishingVoice_ = false;
-    setRecordingFlags(false);
-    sendRecording(false);
+    // The pill of a note recorded meanwhile stays as it is.
+    if (!recording_) {
+        setRecordingFlags(false);
+        sendRecording(false);
+    } else {
+        emit changed();
+    }
+    // Shown in the order the notes were let go.
+    if (!co_await waitForVoiceTurn(&voiceNotesShown_, turn) || closed_ || sessionEnded()) {
+        voice_note_folder::remove(path);
+        co_return;
+    }
     // A note that holds no sound a player reads, or much less than was heard, is not sent: the
     // person is told and records it again.
     const std::optional<qint64> length = path.isEmpty() ? std::nullopt : voice_note_length::ofFile(path);
     if (!length || !voice_note_length::holdsWhatWasHeld(*length, heldMs)) {
         qWarning().noquote() << "[TicketChat] voice note not sent: it holds" << (length ? QString::number(*length) + u" ms"_s : u"no sound"_s)
                              << "of" << heldMs << "ms captured";
-        voice_note_folder::remove(path.isEmpty() ? recordingPath_ : path);
+        voice_note_folder::remove(path.isEmpty() ? recordedPath : path);
         emit failed(orvo::tr(u"The voice message was not recorded properly and was not sent. Please record it again."_s));
         co_return;
     }
@@ -1097,6 +1130,11 @@ QCoro::Task<void> TicketConversation::stopRecordingAndSend()
     uploadingVoice_ = true;
     pending_.append(e);
     emit changed();
+    voiceNotesShown_ = turn;
+    emit voiceTurnPassed();
+    // Sent in the order the notes were let go: this one's message follows the one before.
+    if (!co_await waitForVoiceTurn(&voiceNotesSent_, turn) || closed_) co_return;
+    uploadingVoice_ = true;
     co_await uploadVoice(e.id, path, fileName);
 }
 

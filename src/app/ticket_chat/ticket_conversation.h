@@ -99,8 +99,9 @@ public:
     bool isCapturing() const { return capturing_; }
     // Whole seconds since sound was first captured.
     int recordingSeconds() const { return recordingSeconds_; }
-    // A recording was let go and the recorder finishes its file; the clock stands still meanwhile.
-    bool isFinishingVoice() const { return finishingVoice_; }
+    // A recording was let go and the recorder finishes its file; the clock stands still meanwhile
+    // unless a new recording runs (one may start while earlier ones are finished).
+    bool isFinishingVoice() const { return finishingVoice_ > 0; }
     // What the microphone button offers. The recorder is looked for, and made ready, off the
     // window's thread once the conversation starts: until it answers, the microphone gets ready.
     Microphone microphone() const;
@@ -165,6 +166,8 @@ signals:
     void messageAdded(const QString& messageId);
     // A shown message's read mark changed (nothing else did): its row is painted again.
     void readMarksChanged();
+    // A voice note let go before others was shown or sent: the next one goes on.
+    void voiceTurnPassed();
 
 public:
     // Called with the translated text when a send that outlived its conversation failed. The
@@ -211,6 +214,11 @@ private:
     void stopTypingTimers();
     void stopRecordingTimers();
     void setRecordingFlags(bool on);
+    // Waits until `done` counts every voice note let go before `turn`; false when the
+    // conversation went meanwhile.
+    QCoro::Task<bool> waitForVoiceTurn(const quint64* done, quint64 turn);
+    // The voice note `turn` was shown and sent (or went without): later ones go on.
+    void passVoiceTurn(quint64 turn);
     // Finds the recorder (its module loaded off the window's thread) and makes it ready.
     QCoro::Task<void> attachRecorder();
     QString messagesPath() const;
@@ -238,7 +246,13 @@ private:
     bool capturing_ = false;
     QDateTime captureStartedAt_;
     int recordingSeconds_ = 0;
-    bool finishingVoice_ = false;
+    // Recordings let go whose files the recorder has not handed over yet.
+    int finishingVoice_ = 0;
+    // Voice notes are shown and sent in the order they were let go: how many were let go, and how
+    // many of the first of them have been shown (or refused) and sent (or failed).
+    quint64 voiceNotesLetGo_ = 0;
+    quint64 voiceNotesShown_ = 0;
+    quint64 voiceNotesSent_ = 0;
     // The recorder, once found; recorderSought_ once the search has ended, found or not.
     QPointer<platform::AudioRecording> recorder_;
     bool recorderSought_ = false;

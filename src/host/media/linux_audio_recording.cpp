@@ -2,7 +2,9 @@
 
 #include <QAudioDevice>
 #include <QAudioSource>
+#include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QMap>
 #include <QMediaDevices>
 #include <QPointer>
 #include <QThread>
@@ -52,53 +54,25 @@ QByteArray wavHeader(const QAudioFormat& format, quint32 dataBytes)
 
 }  // namespace
 
-// Lives on the recorder's thread: the sound system, the microphone and the encoder are only ever
-// used there. Requests come in as queued calls, outcomes leave as signals.
-class RecorderWorker : public QObject {
+// One recording on the recorder's thread: its own stream from the microphone and its own WAVE
+// file, the press and the release placed on the stream's clock. Once its last sound is written it
+// closes its file and says so (done); it never waits on anything.
+class RecorderTake : public QObject {
     Q_OBJECT
 public:
-    using Readiness = platform::AudioRecording::Readiness;
+    RecorderTake(quint64 take, const QAudioFormat& format, QObject* parent) : QObject(parent), take_(take), format_(format) {}
 
-    RecorderWorker()
-    {
-        format_.setSampleRate(44100);
-        format_.setChannelCount(2);
-        format_.setSampleFormat(QAudioFormat::Int16);
-    }
-
-    // Loads GStreamer (a first start scans every plug-in), looks up the encoder and connects to
-    // the sound server to find the default microphone; then follows the microphones as they come
-    // and go.
-    void prepare()
-    {
-        gst_init(nullptr, nullptr);
-        const auto present = [](const char* name) {
-            GstElementFactory* factory = gst_element_factory_find(name);
-            if (factory) gst_object_unref(factory);
-            return factory != nullptr;
-        };
-        if (present("wavparse") && present("mp4mux") && present("audioconvert") && present("audioresample")) {
-            if (present("avenc_aac")) encoder_ = "avenc_aac";
-            else if (present("voaacenc")) encoder_ = "voaacenc";
-        }
-        devices_ = new QMediaDevices(this);
-        connect(devices_, &QMediaDevices::audioInputsChanged, this, &RecorderWorker::tellReadiness);
-        tellReadiness();
-    }
+    quint64 id() const { return take_; }
+    QString wavPath() const { return sound_.fileName(); }
+    QString path() const { return path_; }
+    qint64 frames() const { return frames_; }
+    bool isDone() const { return done_; }
 
     // Opens the microphone and writes what it hears from `pressedNs` (the monotonic clock) on into
     // `wavPath` (PCM in a WAVE file).
-    void start(quint64 take, const QString& wavPath, qint64 pressedNs)
+    void start(const QString& wavPath, qint64 pressedNs)
     {
-        take_ = take;
         pressedNs_ = pressedNs;
-        frames_ = 0;
-        next_ = 0;
-        pending_.clear();
-        firstFrame_ = -1;
-        stopAtFrame_ = -1;
-        longestLagFrames_ = 0;
-        capturing_ = false;
         const QAudioDevice device = QMediaDevices::defaultAudioInput();
         sound_.setFileName(wavPath);
         if (device.isNull()) return abandon(QStringLiteral("no microphone"));
@@ -109,21 +83,18 @@ public:
         io_ = source_->start();
         openedNs_ = monotonicNs();
         if (!io_ || source_->error() != QAudio::NoError) return abandon(QStringLiteral("the microphone did not open"));
-        connect(io_, &QIODevice::readyRead, this, &RecorderWorker::readSound);
-        if (!watch_) {
-            watch_ = new QTimer(this);
-            watch_->setInterval(kCaptureWatchMs);
-            connect(watch_, &QTimer::timeout, this, &RecorderWorker::watchCapture);
-        }
+        connect(io_, &QIODevice::readyRead, this, &RecorderTake::readSound);
+        watch_ = new QTimer(this);
+        watch_->setInterval(kCaptureWatchMs);
+        connect(watch_, &QTimer::timeout, this, &RecorderTake::watchCapture);
         watch_->start();
     }
 
     // The note ends with the frame the server was recording at `releasedNs` (the monotonic clock).
     // Sound of it not yet handed over is waited for: kLateSoundMs, and as long again as the server
     // kept sound back during the recording (a source that hands it over seconds at a time).
-    void stop(quint64 take, qint64 releasedNs, const QString& path)
+    void stop(qint64 releasedNs, const QString& path)
     {
-        if (take != take_) return;
         path_ = path;
         if (!source_) return finish();
         placePress();
@@ -132,41 +103,30 @@ public:
         const qint64 atRelease = frameAt(releasedNs);
         stopAtFrame_ = std::max(firstFrame_, atRelease >= 0 ? atRelease : firstFrame_ + framesIn(releasedNs - openedNs_));
         readSound();
-        if (stopAtFrame_ < 0) return;  // finished by what was read
-        if (!lateSound_) {
-            lateSound_ = new QTimer(this);
-            lateSound_->setSingleShot(true);
-            connect(lateSound_, &QTimer::timeout, this, &RecorderWorker::finish);
-        }
+        if (done_) return;  // finished by what was read
+        lateSound_ = new QTimer(this);
+        lateSound_->setSingleShot(true);
+        connect(lateSound_, &QTimer::timeout, this, &RecorderTake::finish);
         const qint64 longestLagMs = longestLagFrames_ * 1000 / format_.sampleRate();
         lateSound_->start(int(std::min<qint64>(LinuxAudioRecording::kLateSoundMs + longestLagMs, LinuxAudioRecording::kLateSoundMaxMs)));
     }
 
     // Stops at once and keeps nothing.
-    void discard(quint64 take)
+    void discard()
     {
-        if (take != take_) return;
         closeSource();
         sound_.close();
-        QFile::remove(sound_.fileName());
-        emit finished(take_, QString());
+        if (!sound_.fileName().isEmpty()) QFile::remove(sound_.fileName());
+        done_ = true;
     }
 
 signals:
-    void readinessChanged(orvo::platform::AudioRecording::Readiness readiness, const QString& failure);
     void captureStarted(quint64 take);
-    void finished(quint64 take, const QString& path);
+    // The take's sound is written and its file closed (or there is none).
+    void done(quint64 take);
     void failure(const QString& what);
 
 private:
-    void tellReadiness()
-    {
-        QString why;
-        if (encoder_.isEmpty()) why = QStringLiteral("no AAC encoder (GStreamer's avenc_aac or voaacenc, with mp4mux and wavparse)");
-        else if (QMediaDevices::defaultAudioInput().isNull()) why = QStringLiteral("no microphone");
-        emit readinessChanged(why.isEmpty() ? Readiness::Ready : Readiness::NoMicrophone, why);
-    }
-
     void abandon(const QString& why)
     {
         emit failure(why);
@@ -219,7 +179,7 @@ private:
 
     void readSound()
     {
-        if (!io_ || !sound_.isOpen()) return;
+        if (!io_ || !sound_.isOpen() || done_) return;
         pending_ += io_->readAll();
         // Kept until the press is placed on the stream's clock.
         placePress();
@@ -258,32 +218,83 @@ private:
         pending_.clear();
     }
 
-    // Ends the capture, completes the sound's header and encodes it.
+    // Ends the capture and completes the sound's header: the take is ready to be encoded.
     void finish()
     {
-        const qint64 frames = frames_;
+        if (done_) return;
         closeSource();
-        stopAtFrame_ = -1;
-        QString kept;
         if (sound_.isOpen()) {
-            const qint64 bytes = std::min<qint64>(frames * format_.bytesPerFrame(), 0xFFFFFFFFLL - 36);
+            const qint64 bytes = std::min<qint64>(frames_ * format_.bytesPerFrame(), 0xFFFFFFFFLL - 36);
             sound_.seek(0);
             sound_.write(wavHeader(format_, quint32(bytes)));
             sound_.close();
-            if (frames > 0 && encode(sound_.fileName(), path_) && QFileInfo(path_).size() > 0) kept = path_;
-            else QFile::remove(path_);
-            QFile::remove(sound_.fileName());
         }
-        emit finished(take_, kept);
+        done_ = true;
+        emit done(take_);
     }
 
-    // Encodes the WAVE file to AAC in MPEG-4, on this thread (GStreamer's own threads do the work).
-    bool encode(const QString& wavPath, const QString& path)
+    const quint64 take_;
+    const QAudioFormat format_;
+    QAudioSource* source_ = nullptr;
+    QPointer<QIODevice> io_;
+    QTimer* watch_ = nullptr;
+    QTimer* lateSound_ = nullptr;
+    QFile sound_;
+    QString path_;
+    // Sound read but not yet written (a block may end within a frame, and nothing is written
+    // before the press is placed).
+    QByteArray pending_;
+    // Frames written into the note.
+    qint64 frames_ = 0;
+    // The stream's frame that pending_ begins with.
+    qint64 next_ = 0;
+    // The stream's frames the note begins with and ends before, once the press and the release
+    // are placed on the stream's clock (-1 until then).
+    qint64 firstFrame_ = -1;
+    qint64 stopAtFrame_ = -1;
+    qint64 pressedNs_ = 0;
+    qint64 openedNs_ = 0;
+    // The longest time, in frames, the server kept sound of this recording before handing it over.
+    qint64 longestLagFrames_ = 0;
+    bool capturing_ = false;
+    bool done_ = false;
+};
+
+// Lives on the encoder's thread: turns a take's WAVE file into AAC in MPEG-4 and waits for
+// GStreamer to finish it. Takes are encoded one after another, in the order they come.
+class NoteEncoder : public QObject {
+    Q_OBJECT
+public:
+    explicit NoteEncoder(std::shared_ptr<std::atomic_bool> gone) : gone_(std::move(gone)) {}
+
+    void encode(quint64 take, const QString& wavPath, const QString& path, qint64 frames, const QByteArray& encoder)
+    {
+        QString kept;
+        if (frames > 0 && !wavPath.isEmpty() && !path.isEmpty() && !*gone_ && run(encoder, wavPath, path) && QFileInfo(path).size() > 0)
+            kept = path;
+        else if (!path.isEmpty())
+            QFile::remove(path);
+        if (!wavPath.isEmpty()) QFile::remove(wavPath);
+        // The recorder went meanwhile: no one waits for the note any more.
+        if (*gone_ && !kept.isEmpty()) {
+            QFile::remove(kept);
+            kept.clear();
+        }
+        emit encoded(take, kept);
+    }
+
+signals:
+    void encoded(quint64 take, const QString& path);
+    void failure(const QString& what);
+
+private:
+    // Encodes the WAVE file on this thread (GStreamer's own threads do the work).
+    bool run(const QByteArray& encoder, const QString& wavPath, const QString& path)
     {
         // The file names are set as properties, never written into the pipeline's description.
         const QByteArray description = "filesrc name=in ! wavparse ! audioconvert ! audioresample ! "
                                        "audio/x-raw,rate=44100,channels=2 ! "
-                                       + encoder_ + " name=enc ! mp4mux ! filesink name=out";
+                                       + encoder + " name=enc ! mp4mux ! filesink name=out";
         GError* error = nullptr;
         GstElement* pipeline = gst_parse_launch(description.constData(), &error);
         if (!pipeline || error) {
@@ -329,32 +340,113 @@ private:
         return ok;
     }
 
+    std::shared_ptr<std::atomic_bool> gone_;
+};
+
+// Lives on the recorder's thread: the sound system and the microphone are only ever used there.
+// Requests come in as queued calls, outcomes leave as signals. It holds the takes still being
+// recorded or waiting for their last sound, and hands finished ones to the encoder in the order
+// they were recorded.
+class RecorderWorker : public QObject {
+    Q_OBJECT
+public:
+    using Readiness = platform::AudioRecording::Readiness;
+
+    explicit RecorderWorker(NoteEncoder* encoder) : encoder_(encoder)
+    {
+        format_.setSampleRate(44100);
+        format_.setChannelCount(2);
+        format_.setSampleFormat(QAudioFormat::Int16);
+    }
+
+    // Loads GStreamer (a first start scans every plug-in), looks up the encoder and connects to
+    // the sound server to find the default microphone; then follows the microphones as they come
+    // and go.
+    void prepare()
+    {
+        gst_init(nullptr, nullptr);
+        const auto present = [](const char* name) {
+            GstElementFactory* factory = gst_element_factory_find(name);
+            if (factory) gst_object_unref(factory);
+            return factory != nullptr;
+        };
+        if (present("wavparse") && present("mp4mux") && present("audioconvert") && present("audioresample")) {
+            if (present("avenc_aac")) encoderName_ = "avenc_aac";
+            else if (present("voaacenc")) encoderName_ = "voaacenc";
+        }
+        devices_ = new QMediaDevices(this);
+        connect(devices_, &QMediaDevices::audioInputsChanged, this, &RecorderWorker::tellReadiness);
+        tellReadiness();
+    }
+
+    void start(quint64 take, const QString& wavPath, qint64 pressedNs)
+    {
+        auto* t = new RecorderTake(take, format_, this);
+        takes_[take] = t;
+        connect(t, &RecorderTake::captureStarted, this, &RecorderWorker::captureStarted);
+        connect(t, &RecorderTake::failure, this, &RecorderWorker::failure);
+        connect(t, &RecorderTake::done, this, &RecorderWorker::handOver);
+        t->start(wavPath, pressedNs);
+    }
+
+    void stop(quint64 take, qint64 releasedNs, const QString& path)
+    {
+        if (RecorderTake* t = takes_.value(take)) t->stop(releasedNs, path);
+    }
+
+    // Stops the take at once and keeps nothing.
+    void discard(quint64 take)
+    {
+        RecorderTake* t = takes_.take(take);
+        if (!t) return;
+        t->discard();
+        t->deleteLater();
+        emit finished(take, QString());
+        handOver();
+    }
+
+    // Every take still recorded or waiting for its sound goes (the recorder goes).
+    void discardAll()
+    {
+        for (quint64 take : takes_.keys()) discard(take);
+    }
+
+signals:
+    void readinessChanged(orvo::platform::AudioRecording::Readiness readiness, const QString& failure);
+    void captureStarted(quint64 take);
+    void finished(quint64 take, const QString& path);
+    void failure(const QString& what);
+
+private:
+    void tellReadiness()
+    {
+        QString why;
+        if (encoderName_.isEmpty()) why = QStringLiteral("no AAC encoder (GStreamer's avenc_aac or voaacenc, with mp4mux and wavparse)");
+        else if (QMediaDevices::defaultAudioInput().isNull()) why = QStringLiteral("no microphone");
+        emit readinessChanged(why.isEmpty() ? Readiness::Ready : Readiness::NoMicrophone, why);
+    }
+
+    // Hands the finished takes to the encoder, oldest first, as long as no earlier take is still
+    // waiting for its sound: the notes come out in the order they were recorded.
+    void handOver()
+    {
+        while (!takes_.isEmpty() && takes_.first()->isDone()) {
+            RecorderTake* t = takes_.take(takes_.firstKey());
+            const quint64 take = t->id();
+            const QString wav = t->wavPath(), path = t->path();
+            const qint64 frames = t->frames();
+            const QByteArray name = encoderName_;
+            QMetaObject::invokeMethod(encoder_, [e = encoder_, take, wav, path, frames, name] { e->encode(take, wav, path, frames, name); });
+            t->deleteLater();
+        }
+    }
+
+    NoteEncoder* encoder_;
     QAudioFormat format_;
-    QByteArray encoder_;
+    QByteArray encoderName_;
     QMediaDevices* devices_ = nullptr;
-    QAudioSource* source_ = nullptr;
-    QPointer<QIODevice> io_;
-    QTimer* watch_ = nullptr;
-    QTimer* lateSound_ = nullptr;
-    QFile sound_;
-    QString path_;
-    // Sound read but not yet written (a block may end within a frame, and nothing is written
-    // before the press is placed).
-    QByteArray pending_;
-    quint64 take_ = 0;
-    // Frames written into the note.
-    qint64 frames_ = 0;
-    // The stream's frame that pending_ begins with.
-    qint64 next_ = 0;
-    // The stream's frames the note begins with and ends before, once the press and the release
-    // are placed on the stream's clock (-1 until then).
-    qint64 firstFrame_ = -1;
-    qint64 stopAtFrame_ = -1;
-    qint64 pressedNs_ = 0;
-    qint64 openedNs_ = 0;
-    // The longest time, in frames, the server kept sound of this recording before handing it over.
-    qint64 longestLagFrames_ = 0;
-    bool capturing_ = false;
+    // The takes not yet handed to the encoder, by number (the order they were recorded).
+    QMap<quint64, RecorderTake*> takes_;
 };
 
 LinuxAudioRecording::LinuxAudioRecording() = default;
@@ -362,17 +454,20 @@ LinuxAudioRecording::LinuxAudioRecording() = default;
 LinuxAudioRecording::~LinuxAudioRecording()
 {
     if (!thread_) return;
-    if (recording_ || busy_) {
-        const quint64 take = take_;
-        QMetaObject::invokeMethod(worker_, [w = worker_, take] { w->discard(take); });
-    }
+    // What is still recorded, waited for or encoded is not kept.
+    gone_->store(true);
+    QMetaObject::invokeMethod(worker_, [w = worker_] { w->discardAll(); });
     thread_->quit();
-    if (!thread_->wait(kShutdownMs)) {
+    encoderThread_->quit();
+    QDeadlineTimer deadline(kShutdownMs);
+    const bool ended = thread_->wait(deadline);
+    if (!ended || !encoderThread_->wait(deadline)) {
         // Still waiting on the sound server or GStreamer: it ends with the process.
-        qWarning("[AudioRecording] the recorder's thread is still busy; it is left to end with the program");
+        qWarning("[AudioRecording] the recorder's threads are still busy; they are left to end with the program");
         return;
     }
     delete thread_;
+    delete encoderThread_;
 }
 
 void LinuxAudioRecording::prepare()
@@ -380,15 +475,23 @@ void LinuxAudioRecording::prepare()
     if (thread_) return;
     thread_ = new QThread;
     thread_->setObjectName(QStringLiteral("orvo-recorder"));
-    worker_ = new RecorderWorker;
+    encoderThread_ = new QThread;
+    encoderThread_->setObjectName(QStringLiteral("orvo-note-encoder"));
+    encoder_ = new NoteEncoder(gone_);
+    encoder_->moveToThread(encoderThread_);
+    worker_ = new RecorderWorker(encoder_);
     worker_->moveToThread(thread_);
     connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    connect(encoderThread_, &QThread::finished, encoder_, &QObject::deleteLater);
     connect(worker_, &RecorderWorker::readinessChanged, this, &LinuxAudioRecording::onPrepared);
     connect(worker_, &RecorderWorker::finished, this, &LinuxAudioRecording::onFinished);
+    connect(encoder_, &NoteEncoder::encoded, this, &LinuxAudioRecording::onFinished);
     connect(worker_, &RecorderWorker::failure, this, [this](const QString& what) { reportFailure(what); });
+    connect(encoder_, &NoteEncoder::failure, this, [this](const QString& what) { reportFailure(what); });
     connect(worker_, &RecorderWorker::captureStarted, this, [this](quint64 take) {
         if (take == take_ && recording_) emit captureStarted();
     });
+    encoderThread_->start();
     thread_->start();
     QMetaObject::invokeMethod(worker_, &RecorderWorker::prepare);
 }
@@ -403,9 +506,8 @@ void LinuxAudioRecording::onPrepared(Readiness readiness, const QString& failure
 
 void LinuxAudioRecording::onFinished(quint64 take, const QString& path)
 {
-    if (take == take_) busy_ = false;
     // A note finished after stop() gave up on it is not kept.
-    if (take != awaitedTake_ && !path.isEmpty()) QFile::remove(path);
+    if (!awaited_.remove(take) && !path.isEmpty()) QFile::remove(path);
     emit takeFinished(take, path);
 }
 
@@ -418,7 +520,8 @@ QCoro::Task<bool> LinuxAudioRecording::hasPermission()
 bool LinuxAudioRecording::start(const QString& path)
 {
     prepare();
-    if (recording_ || busy_) return false;
+    // One take is recorded at a time; those let go before it may still be finished.
+    if (recording_) return false;
     if (readiness_ != Readiness::Ready) {
         // A press while the sound system has not answered yet records nothing: the microphone
         // button says it is getting ready.
@@ -427,7 +530,6 @@ bool LinuxAudioRecording::start(const QString& path)
         return false;
     }
     recording_ = true;
-    busy_ = true;
     path_ = path;
     const quint64 take = ++take_;
     const QString wav = path + QStringLiteral(".wav");
@@ -446,14 +548,14 @@ QCoro::Task<QString> LinuxAudioRecording::stop()
     const quint64 take = take_;
     const QString path = path_;
     QMetaObject::invokeMethod(worker_, [w = worker_, take, releasedNs, path] { w->stop(take, releasedNs, path); });
-    awaitedTake_ = take;
+    awaited_.insert(take);
     QPointer<LinuxAudioRecording> self(this);
     const auto limit = std::chrono::milliseconds(kLateSoundMaxMs + kFinishTimeoutMs + 2000);
     while (self) {
         const auto done = co_await qCoro(this, &LinuxAudioRecording::takeFinished, limit);
         if (!done) {
             if (!self) break;
-            awaitedTake_ = 0;
+            awaited_.remove(take);
             reportFailure(QStringLiteral("the recording was not finished in time"));
             co_return QString();
         }

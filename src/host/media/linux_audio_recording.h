@@ -2,11 +2,17 @@
 
 #include "platform/audio_recording.h"
 
+#include <QSet>
+
+#include <atomic>
+#include <memory>
+
 class QThread;
 
 namespace orvo::host {
 
 class RecorderWorker;
+class NoteEncoder;
 
 // Voice recording from the default microphone: QtMultimedia's audio source captures the sound and
 // GStreamer encodes it to AAC in MPEG-4 when the recording stops. Everything that talks to the
@@ -17,6 +23,11 @@ class RecorderWorker;
 // A note holds the sound the server recorded for it, frame by frame, from the first frame of the
 // stream to the frame the server was recording when stop() was called, read off the stream's own
 // clock: however late a thread gets round to reading the sound, none of it is lost or misplaced.
+//
+// Each recording (a take) has its own stream and file. A take let go is finished apart: its last
+// sound is waited for on the recorder's thread and it is encoded on a thread of its own, so the
+// next take records from its press while the ones before it are finished. Takes are encoded, and
+// handed over, in the order they were recorded.
 class LinuxAudioRecording : public platform::AudioRecording {
     Q_OBJECT
 public:
@@ -27,8 +38,8 @@ public:
     QCoro::Task<bool> hasPermission() override;
     void prepare() override;
     Readiness readiness() const override { return readiness_; }
-    // Starts recording at once; false while the recorder is still getting ready, without a
-    // microphone, or while the previous note is still being finished.
+    // Starts recording at once, also while earlier notes are still being finished; false while the
+    // recorder is still getting ready, without a microphone, or while a take is being recorded.
     bool start(const QString& path) override;
     QCoro::Task<QString> stop() override;
     QCoro::Task<void> discard() override;
@@ -54,15 +65,17 @@ private:
     void onFinished(quint64 take, const QString& path);
 
     QThread* thread_ = nullptr;
+    QThread* encoderThread_ = nullptr;
     RecorderWorker* worker_ = nullptr;
+    NoteEncoder* encoder_ = nullptr;
+    // Set when the recorder goes: notes still being encoded then are not kept.
+    std::shared_ptr<std::atomic_bool> gone_ = std::make_shared<std::atomic_bool>(false);
     Readiness readiness_ = Readiness::Preparing;
     QString path_;
     quint64 take_ = 0;
-    // The take stop() waits for (0: none).
-    quint64 awaitedTake_ = 0;
+    // The takes whose stop() waits for their file.
+    QSet<quint64> awaited_;
     bool recording_ = false;
-    // A take was handed to the recorder's thread and has not come back finished.
-    bool busy_ = false;
 };
 
 }  // namespace orvo::host

@@ -4,6 +4,7 @@
 #include "platform/plugin_registry.h"
 
 #include <QFile>
+#include <QList>
 #include <QFuture>
 #include <QPromise>
 #include <QStringList>
@@ -15,7 +16,8 @@ namespace orvo::test {
 
 // A recorder that gets ready only when the test says so (Preparing until then, as a sound server
 // that never answers leaves it), and whose stop() hands the file over only when the test says so
-// (finishStop), as a recorder still finishing its file.
+// (finishStop), as a recorder still finishing its file. A new recording may start while earlier
+// ones are finished; they may be finished in any order.
 class HeldRecorder : public platform::AudioRecording {
 public:
     QStringList started;
@@ -31,6 +33,7 @@ public:
     }
     bool start(const QString& path) override
     {
+        if (!path_.isEmpty()) return false;
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly)) return false;
         started.append(path);
@@ -41,26 +44,38 @@ public:
     QCoro::Task<QString> stop() override
     {
         const QString path = std::exchange(path_, QString());
-        stopping_.emplace();
-        stopping_->start();
-        QFuture<void> finished = stopping_->future();
+        auto stopping = std::make_shared<QPromise<void>>();
+        stopping->start();
+        stops_.append({path, stopping});
+        QFuture<void> finished = stopping->future();
         co_await finished;
         co_return path;
     }
-    bool isStopping() const { return stopping_.has_value(); }
-    // The file of the recording stopped is finished.
-    void finishStop()
+    bool isStopping() const { return !stops_.isEmpty(); }
+    // Recordings stopped whose files are not finished yet, oldest first.
+    qsizetype stopsWaiting() const { return stops_.size(); }
+    // The file of a recording stopped is finished: the oldest waiting unless told which, holding
+    // `content` when given (as it was left otherwise).
+    void finishStop(qsizetype which = 0, const std::optional<QByteArray>& content = std::nullopt)
     {
-        if (!stopping_) return;
-        stopping_->finish();
-        stopping_.reset();
+        if (which < 0 || which >= stops_.size()) return;
+        const Stop stop = stops_.takeAt(which);
+        if (content) {
+            QFile file(stop.path);
+            if (file.open(QIODevice::WriteOnly)) file.write(*content);
+        }
+        stop.finished->finish();
     }
     bool isRecording() const override { return !path_.isEmpty(); }
 
 private:
     Readiness readiness_ = Readiness::Preparing;
+    struct Stop {
+        QString path;
+        std::shared_ptr<QPromise<void>> finished;
+    };
     QString path_;
-    std::optional<QPromise<void>> stopping_;
+    QList<Stop> stops_;
 };
 
 // The recorder registered as the host registers it: made by a module whose libraries load off the

@@ -1,6 +1,7 @@
 #include "ticket_chat/ui/audio_recording_button.h"
 
 #include "core/l10n/l10n.h"
+#include "core/timeline_marks.h"
 #include "core/motion.h"
 #include "ticket_chat/attachment_kinds.h"
 #include "ticket_chat/chat_palette.h"
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QVariantAnimation>
+#include <chrono>
 #include <utility>
 
 namespace orvo {
@@ -57,9 +59,10 @@ protected:
             x += 28;
         }
         if (!cancelling) {
-            // Still (and grey) once let go: nothing is recorded any more.
-            QColor dot = button_->isFinishing() ? chat_palette::grey(0.5) : chat_palette::recording();
-            if (!button_->isFinishing()) dot.setAlphaF(0.5 + 0.5 * pulse_->currentValue().toDouble());
+            // Still (and grey) once let go, unless a new recording runs.
+            const bool still = button_->isFinishing() && !button_->isRecording();
+            QColor dot = still ? chat_palette::grey(0.5) : chat_palette::recording();
+            if (!still) dot.setAlphaF(0.5 + 0.5 * pulse_->currentValue().toDouble());
             p.setBrush(dot);
             p.drawEllipse(place(QRectF(x, (height() - 10) / 2.0, 10, 10)));
             x += 18;
@@ -126,6 +129,7 @@ QString AudioRecordingButton::pillText() const
     const QString time = gettingReady ? orvo::tr(u"Microphone getting ready…"_s) : attachment_kinds::formatDuration(qint64(seconds_) * 1000);
     if (cancelling_) return time + u'\n' + orvo::tr(u"Release to cancel"_s);
     if (finishing_ && !recording_) return time + u'\n' + orvo::tr(u"Finishing the voice message…"_s);
+    if (finishing_) return time + u'\n' + orvo::tr(u"Finishing the previous voice message…"_s);
     return time;
 }
 
@@ -234,9 +238,25 @@ void AudioRecordingButton::paintEvent(QPaintEvent*)
     MaterialIcon::paint(p, QRectF(12, 12, 24, 24), glyph, icon);
 }
 
+namespace {
+
+// For the frame log: when the window's thread got to a press or a release, against the event's own
+// time (the display server's clock in milliseconds, the monotonic clock on X11 and Wayland).
+void markHold(const char* what, const QInputEvent* event)
+{
+    if (!timeline::sink()) return;
+    const qint64 nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    timeline::mark("Voice", u"%1 (event at %2, handled at %3)"_s.arg(QLatin1StringView(what)).arg(event->timestamp()).arg(quint32(nowMs)));
+}
+
+}  // namespace
+
 void AudioRecordingButton::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) press();
+    if (event->button() == Qt::LeftButton) {
+        markHold("pressed", event);
+        press();
+    }
 }
 
 void AudioRecordingButton::mouseMoveEvent(QMouseEvent* event)
@@ -252,7 +272,10 @@ void AudioRecordingButton::mouseMoveEvent(QMouseEvent* event)
 
 void AudioRecordingButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) release();
+    if (event->button() == Qt::LeftButton) {
+        markHold("released", event);
+        release();
+    }
 }
 
 // The keyboard holds the button as the mouse does: Space (or Enter) held records, let go sends,
@@ -261,7 +284,10 @@ void AudioRecordingButton::keyPressEvent(QKeyEvent* event)
 {
     const bool holdKey = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (holdKey && event->modifiers() == Qt::NoModifier) {
-        if (!event->isAutoRepeat()) press();
+        if (!event->isAutoRepeat()) {
+            markHold("pressed", event);
+            press();
+        }
         return;
     }
     if (event->key() == Qt::Key_Escape && pressed_) {
@@ -276,6 +302,7 @@ void AudioRecordingButton::keyReleaseEvent(QKeyEvent* event)
 {
     const bool holdKey = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (holdKey && !event->isAutoRepeat()) {
+        markHold("released", event);
         release();
         return;
     }
@@ -291,7 +318,8 @@ void AudioRecordingButton::focusOutEvent(QFocusEvent* event)
 
 void AudioRecordingButton::press()
 {
-    if (disabled_ || pressed_ || finishing_) return;
+    // A note let go a moment ago may still be finished: the next one records all the same.
+    if (disabled_ || pressed_) return;
     pressed_ = true;
     startRequested_ = false;
     stopPending_ = false;

@@ -30,9 +30,13 @@ public:
     // `capturing`: sound is being captured; until then the pill says that the microphone is
     // getting ready instead of the elapsed time.
     void setRecording(bool recording, int seconds, bool capturing = true);
-    // A recording let go is being finished: the pill stays, its clock stopped, and says so.
+    // A recording let go is being finished: the pill stays, its clock stopped, and says so. A new
+    // recording may start meanwhile: its pill runs and says that the previous one is finished.
     void setFinishing(bool finishing);
     bool isFinishing() const { return finishing_; }
+    bool isRecording() const { return recording_; }
+    // Pressed (by the mouse or a key) and not let go yet.
+    bool isHeld() const { return pressed_; }
     // What the microphone offers (ready unless told). While it gets ready, a held button shows
     // the pill saying so and starts recording once it is ready, if still held; without a
     // microphone a press does nothing.
@@ -42,7 +46,8 @@ public:
     bool isCancelling() const { return cancelling_; }
     double dragOffset() const { return dragOffset_; }
     // The pill's text while recording ("00:07", "Microphone getting ready…" before sound is
-    // captured, "Release to cancel" or "Finishing the voice message…" on a second line).
+    // captured, "Release to cancel", "Finishing the voice message…" or, while a new one records,
+    // "Finishing the previous voice message…" on a second line).
     QString pillText() const;
     // Whether the pill beside the button is shown.
     bool showsPill() const;

@@ -431,9 +431,12 @@ void TicketChatWidget::render()
     }
     // Composer.
     const bool busy = c.isSending() || c.isUploadingVoice();
-    sendSpinner_->setVisible(busy);
-    sendButton_->setVisible(!busy && c.hasText());
-    recordButton_->setVisible(!busy && !c.hasText());
+    // A note being recorded (or a press about to record one) keeps its button while an earlier
+    // note is sent: hiding it would end the hold.
+    const bool holding = c.isRecording() || recordButton_->isHeld();
+    sendSpinner_->setVisible(busy && !holding);
+    sendButton_->setVisible(!busy && !holding && c.hasText());
+    recordButton_->setVisible(holding || (!busy && !c.hasText()));
     // A control about to be disabled hands the keyboard on to the next one of the window (the
     // header's bell): the conversation keeps it instead.
     if (finished && composer_->isEnabled()) {

@@ -1944,6 +1944,10 @@ Size: %s</source>
         <translation>عوامل التصفية</translation>
     </message>
     <message>
+        <source>Finishing the previous voice message…</source>
+        <translation>جارٍ إنهاء الرسالة الصوتية السابقة…</translation>
+    </message>
+    <message>
         <source>Finishing the voice message…</source>
         <translation>جارٍ إنهاء الرسالة الصوتية…</translation>
     </message>

@@ -1944,6 +1944,10 @@ Größe: %s</translation>
         <translation>Filter</translation>
     </message>
     <message>
+        <source>Finishing the previous voice message…</source>
+        <translation>Vorherige Sprachnachricht wird abgeschlossen…</translation>
+    </message>
+    <message>
         <source>Finishing the voice message…</source>
         <translation>Sprachnachricht wird abgeschlossen…</translation>
     </message>

@@ -1948,6 +1948,10 @@ Tamaño: %s</translation>
         <translation>Filtros</translation>
     </message>
     <message>
+        <source>Finishing the previous voice message…</source>
+        <translation>Terminando el mensaje de voz anterior…</translation>
+    </message>
+    <message>
         <source>Finishing the voice message…</source>
         <translation>Terminando el mensaje de voz…</translation>
     </message>

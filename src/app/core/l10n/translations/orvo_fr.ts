@@ -1952,6 +1952,10 @@ Taille : %s</translation>
         <translation>Filtres</translation>
     </message>
     <message>
+        <source>Finishing the previous voice message…</source>
+        <translation>Finalisation du message vocal précédent…</translation>
+    </message>
+    <message>
         <source>Finishing the voice message…</source>
         <translation>Finalisation du message vocal…</translation>
     </message>

@@ -1952,6 +1952,10 @@ Size: %s</source>
         <translation>फ़िल्टर</translation>
     </message>
     <message>
+        <source>Finishing the previous voice message…</source>
+        <translation>पिछला वॉइस संदेश पूरा हो रहा है…</translation>
+    </message>
+    <message>
         <source>Finishing the voice message…</source>
         <translation>वॉइस संदेश पूरा हो रहा है…</translation>
     </message>

@@ -1940,6 +1940,10 @@ Size: %s</source>
         <translation>フィルター</translation>
     </message>
     <message>
+        <source>Finishing the previous voice message…</source>
+        <translation>前のボイスメッセージを仕上げています…</translation>
+    </message>
+    <message>
         <source>Finishing the voice message…</source>
         <translation>ボイスメッセージを仕上げています…</translation>
     </message>

@@ -1944,6 +1944,10 @@ Size: %s</source>
         <translation>필터</translation>
     </message>
     <message>
+        <source>Finishing the previous voice message…</source>
+        <translation>이전 음성 메시지 마무리 중…</translation>
+    </message>
+    <message>
         <source>Finishing the voice message…</source>
         <translation>음성 메시지 마무리 중…</translation>
     </message>

@@ -1952,6 +1952,10 @@ Size: %s</source>
         <translation>ഫിൽട്ടറുകൾ</translation>
     </message>
     <message>
+        <source>Finishing the previous voice message…</source>
+        <translation>മുമ്പത്തെ വോയ്സ് സന്ദേശം പൂർത്തിയാക്കുന്നു…</translation>
+    </message>
+    <message>
         <source>Finishing the voice message…</source>
         <translation>വോയ്സ് സന്ദേശം പൂർത്തിയാക്കുന്നു…</translation>
     </message>

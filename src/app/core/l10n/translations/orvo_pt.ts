@@ -1944,6 +1944,10 @@ Tamanho: %s</translation>
         <translation>Filtros</translation>
     </message>
     <message>
+        <source>Finishing the previous voice message…</source>
+        <translation>A concluir a mensagem de voz anterior…</translation>
+    </message>
+    <message>
         <source>Finishing the voice message…</source>
         <translation>A concluir a mensagem de voz…</translation>
     </message>

@@ -1944,6 +1944,10 @@ Size: %s</source>
         <translation>Фильтры</translation>
     </message>
     <message>
+        <source>Finishing the previous voice message…</source>
+        <translation>Предыдущее голосовое сообщение завершается…</translation>
+    </message>
+    <message>
         <source>Finishing the voice message…</source>
         <translation>Голосовое сообщение завершается…</translation>
     </message>

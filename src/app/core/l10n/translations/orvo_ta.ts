@@ -1940,6 +1940,10 @@ Size: %s</source>
         <translation>வடிப்பான்கள்</translation>
     </message>
     <message>
+        <source>Finishing the previous voice message…</source>
+        <translation>முந்தைய குரல் செய்தி முடிக்கப்படுகிறது…</translation>
+    </message>
+    <message>
         <source>Finishing the voice message…</source>
         <translation>குரல் செய்தி முடிக்கப்படுகிறது…</translation>
     </message>

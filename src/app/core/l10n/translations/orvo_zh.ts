@@ -1944,6 +1944,10 @@ Size: %s</source>
         <translation>筛选</translation>
     </message>
     <message>
+        <source>Finishing the previous voice message…</source>
+        <translation>正在完成上一条语音消息…</translation>
+    </message>
+    <message>
         <source>Finishing the voice message…</source>
         <translation>正在完成语音消息…</translation>
     </message>
