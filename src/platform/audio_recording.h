@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QCoro/QCoroTask>
 
+#include <chrono>
+#include <optional>
+
 namespace orvo::platform {
 
 // Voice recording from the default microphone: AAC-LC at 128 kbit/s, 44.1 kHz, two channels, in
@@ -29,18 +32,24 @@ public:
     // never answers) is waited for off the window's thread, and readinessChanged() tells the end.
     virtual void prepare() {}
     virtual Readiness readiness() const { return Readiness::Ready; }
+    // A moment on the monotonic clock (std::chrono::steady_clock).
+    using Moment = std::chrono::steady_clock::time_point;
+
     // Starts recording into `path`; false when no microphone is usable. captureStarted() follows
-    // once sound from the microphone arrives.
-    virtual bool start(const QString& path) = 0;
+    // once sound from the microphone arrives. `from`: the moment the note begins, when the caller
+    // knows it better than the call's own (when the person pressed, read off the input event,
+    // however late the window's thread got to it); a recorder that places sound by its stream's
+    // clock begins there, others may start at the call.
+    virtual bool start(const QString& path, std::optional<Moment> from = std::nullopt) = 0;
     // Stops, and completes once the file is finished: it holds what the microphone heard from the
-    // start until this call (sound still on its way is waited for, briefly). Its path; empty when
-    // nothing was recorded.
-    virtual QCoro::Task<QString> stop() = 0;
+    // start until this call, or until `until` when given (the moment the person let go; sound still
+    // on its way is waited for, briefly). Its path; empty when nothing was recorded.
+    virtual QCoro::Task<QString> stop(std::optional<Moment> until = std::nullopt) = 0;
     // Stops at once and keeps nothing: what was recorded is deleted (a recorder that can only
     // finish its file finishes it and deletes it).
     virtual QCoro::Task<void> discard()
     {
-        const QString path = co_await stop();
+        const QString path = co_await stop(std::nullopt);
         if (!path.isEmpty()) QFile::remove(path);
     }
     virtual bool isRecording() const = 0;

@@ -60,6 +60,7 @@
 #include <QToolButton>
 #include <QTabBar>
 #include <QTextCursor>
+#include <chrono>
 
 using namespace orvo;
 using namespace orvo::test;
@@ -1263,6 +1264,62 @@ private slots:
         QTRY_VERIFY(!button->showsPill());
         QVERIFY(!chat->conversation()->isFinishingVoice());
         QCOMPARE(recorder.started.size(), 2);
+    }
+
+    // The note spans the press (and the button's start delay) to the release as they happened, read
+    // off the input events' own times (the display server's, on the monotonic clock), however late
+    // the window's thread got to them: here the press is handled 1.5 s after it happened and the
+    // release 0.6 s after.
+    void aNoteSpansThePressAndTheReleaseAsTheyHappened_data()
+    {
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("space bar") << true;
+    }
+    void aNoteSpansThePressAndTheReleaseAsTheyHappened()
+    {
+        QFETCH(bool, keyboard);
+        TicketChatWidget* chat = openChat({u"USER"_s}, false, true);
+        QVERIFY(chat);
+        recorderModule->load();
+        HeldRecorder& recorder = recorderModule->recorder();
+        QTRY_COMPARE(recorder.prepared, 1);
+        recorder.setReadiness(platform::AudioRecording::Readiness::Ready);
+        auto* button = chat->findChild<AudioRecordingButton*>(u"recordButton"_s);
+        QVERIFY(QTest::qWaitForWindowExposed(&app->window));
+        const auto nowMs = [] {
+            return quint32(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
+        };
+        const auto msOf = [](std::chrono::steady_clock::time_point at) {
+            return quint32(std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count());
+        };
+        const auto send = [&](QEvent::Type type, quint32 at) {
+            if (keyboard) {
+                QKeyEvent event(type == QEvent::MouseButtonPress ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, u" "_s);
+                event.setTimestamp(at);
+                QCoreApplication::sendEvent(button, &event);
+            } else {
+                QMouseEvent event(type, QPointF(24, 24), button->mapToGlobal(QPointF(24, 24)), Qt::LeftButton,
+                                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+                event.setTimestamp(at);
+                QCoreApplication::sendEvent(button, &event);
+            }
+        };
+        const quint32 pressedAt = nowMs() - 1500;
+        send(QEvent::MouseButtonPress, pressedAt);
+        QTRY_VERIFY(chat->conversation()->isRecording());
+        QCOMPARE(recorder.begins.size(), 1);
+        // Milliseconds of the event's clock: the moment read back may round down by one.
+        QVERIFY2(qAbs(qint64(msOf(recorder.begins.first())) - qint64(pressedAt + AudioRecordingButton::kStartDelayMs)) <= 1,
+                 qPrintable(u"begins %1 ms after the press"_s.arg(qint64(msOf(recorder.begins.first())) - pressedAt)));
+        const quint32 releasedAt = nowMs() - 600;
+        send(QEvent::MouseButtonRelease, releasedAt);
+        QTRY_VERIFY(recorder.isStopping());
+        QCOMPARE(recorder.ends.size(), 1);
+        QVERIFY2(qAbs(qint64(msOf(recorder.ends.first())) - qint64(releasedAt)) <= 1,
+                 qPrintable(u"ends %1 ms after the release"_s.arg(qint64(msOf(recorder.ends.first())) - releasedAt)));
+        recorder.finishStop();
+        QTRY_VERIFY(!chat->conversation()->isFinishingVoice());
     }
 
     // Recording a voice note: the pill stays inside the composer and sliding towards it cancels,

@@ -116,7 +116,7 @@ public:
     std::optional<QByteArray> finished = voiceNoteFile(3000);
     QCoro::Task<bool> hasPermission() override { co_return permitted; }
     void prepare() override { ++prepared; }
-    bool start(const QString& p) override
+    bool start(const QString& p, std::optional<Moment> = std::nullopt) override
     {
         path = p;
         QFile f(p);
@@ -125,7 +125,7 @@ public:
         return true;
     }
     void captured() { emit captureStarted(); }
-    QCoro::Task<QString> stop() override
+    QCoro::Task<QString> stop(std::optional<Moment> = std::nullopt) override
     {
         const QString done = path;
         path.clear();

@@ -281,16 +281,19 @@ private slots:
     {
         QTest::addColumn<int>("heldMs");
         QTest::addColumn<int>("windowBusyMs");  // the window's thread turns no events for the last of it
-        QTest::newRow("1.5 s") << 1500 << 0;
-        QTest::newRow("3 s, the window busy for the last second") << 3000 << 1000;
-        QTest::newRow("5 s, the window busy for the last 2.5 s") << 5000 << 2500;
-        QTest::newRow("7 s") << 7000 << 0;
+        QTest::addColumn<int>("releaseLateMs");  // the window's thread gets to the release this late
+        QTest::newRow("1.5 s") << 1500 << 0 << 0;
+        QTest::newRow("3 s, the window busy for the last second") << 3000 << 1000 << 0;
+        QTest::newRow("5 s, the window busy for the last 2.5 s") << 5000 << 2500 << 0;
+        QTest::newRow("7 s") << 7000 << 0 << 0;
+        QTest::newRow("4 s, the release handled 1.2 s after it happened") << 4000 << 0 << 1200;
     }
     void notesHoldTheTimeHeldOnABusyMachine()
     {
         if (!skipReason.isEmpty()) QSKIP(qPrintable(skipReason));
         QFETCH(int, heldMs);
         QFETCH(int, windowBusyMs);
+        QFETCH(int, releaseLateMs);
         const std::unique_ptr<host::LinuxAudioRecording> recorder = readyRecorder();
         QTemporaryDir notes;
         const QString path = notes.filePath(QStringLiteral("audio_1.m4a"));
@@ -301,7 +304,9 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return held.elapsed() >= heldMs - windowBusyMs; }, 60000));
         holdThreadUntil([&] { return held.elapsed() >= heldMs; }, 60000);
         const qint64 heldFor = held.elapsed();
-        QCOMPARE(await(recorder->stop()), path);
+        const auto releasedAt = std::chrono::steady_clock::now();
+        if (releaseLateMs > 0) QVERIFY(QTest::qWaitFor([&] { return held.elapsed() >= heldMs + releaseLateMs; }, 60000));
+        QCOMPARE(await(recorder->stop(releaseLateMs > 0 ? std::optional(releasedAt) : std::nullopt)), path);
         const qint64 length = lengthOf(path);
         qInfo("held %lld ms, the note lasts %lld ms", heldFor, length);
         QVERIFY2(qAbs(length - heldFor) <= 250, qPrintable(QStringLiteral("held %1 ms, the note lasts %2 ms").arg(heldFor).arg(length)));

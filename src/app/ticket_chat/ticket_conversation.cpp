@@ -1017,7 +1017,7 @@ void TicketConversation::setRecordingFlags(bool on)
     emit changed();
 }
 
-QCoro::Task<void> TicketConversation::startRecording()
+QCoro::Task<void> TicketConversation::startRecording(std::optional<std::chrono::steady_clock::time_point> from)
 {
     // Until the recorder is ready (or without a microphone) a press records nothing; the button
     // says why.
@@ -1035,7 +1035,7 @@ QCoro::Task<void> TicketConversation::startRecording()
     setRecordingFlags(true);
     sendRecording(true);
     const QString path = voice_note_folder::newRecordingPath(voice_note_folder::ownerFor(me_ ? me_->id : QString()), ticketId_);
-    if (path.isEmpty() || !recorder->start(path)) {
+    if (path.isEmpty() || !recorder->start(path, from)) {
         setRecordingFlags(false);
         sendRecording(false);
         co_return;
@@ -1061,7 +1061,7 @@ void TicketConversation::passVoiceTurn(quint64 turn)
     emit voiceTurnPassed();
 }
 
-QCoro::Task<void> TicketConversation::stopRecordingAndSend()
+QCoro::Task<void> TicketConversation::stopRecordingAndSend(std::optional<std::chrono::steady_clock::time_point> until)
 {
     platform::AudioRecording* recorder = recorder_;
     if (!recorder || !recording_) co_return;
@@ -1081,7 +1081,7 @@ QCoro::Task<void> TicketConversation::stopRecordingAndSend()
     ++finishingVoice_;
     emit changed();
     timeline::mark("Voice", u"let go"_s);
-    const QString path = co_await recorder->stop();
+    const QString path = co_await recorder->stop(until);
     timeline::mark("Voice", path.isEmpty() ? u"nothing recorded"_s : u"note finished"_s);
     if (self) --finishingVoice_;
     if (!self || closed_ || sessionEnded()) {

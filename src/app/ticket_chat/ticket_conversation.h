@@ -15,6 +15,8 @@
 #include <QSet>
 #include <QString>
 #include <QCoro/QCoroTask>
+
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -140,8 +142,11 @@ public:
     QCoro::Task<void> applyStatus(TicketStatus status, std::optional<QString> note = std::nullopt);
 
     // Voice notes.
-    QCoro::Task<void> startRecording();
-    QCoro::Task<void> stopRecordingAndSend();
+    // `from` / `until`: when the person pressed (plus the button's start delay) and let go, read
+    // off the input events, when known: the note holds that span however late this thread got to
+    // the events.
+    QCoro::Task<void> startRecording(std::optional<std::chrono::steady_clock::time_point> from = std::nullopt);
+    QCoro::Task<void> stopRecordingAndSend(std::optional<std::chrono::steady_clock::time_point> until = std::nullopt);
     void cancelRecording();
     // Sends a failed voice note (its recording was kept) again.
     void retryVoiceNote(const QString& entryId);

@@ -25,10 +25,12 @@ constexpr int kWavHeaderBytes = 44;
 // How often a starting recording looks whether the server records for it yet.
 constexpr int kCaptureWatchMs = 20;
 
-qint64 monotonicNs()
+qint64 nsOf(std::chrono::steady_clock::time_point moment)
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(moment.time_since_epoch()).count();
 }
+
+qint64 monotonicNs() { return nsOf(std::chrono::steady_clock::now()); }
 
 // The header of a PCM WAVE file holding `dataBytes` of sound in `format`.
 QByteArray wavHeader(const QAudioFormat& format, quint32 dataBytes)
@@ -517,7 +519,7 @@ QCoro::Task<bool> LinuxAudioRecording::hasPermission()
     co_return readiness_ == Readiness::Ready;
 }
 
-bool LinuxAudioRecording::start(const QString& path)
+bool LinuxAudioRecording::start(const QString& path, std::optional<Moment> from)
 {
     prepare();
     // One take is recorded at a time; those let go before it may still be finished.
@@ -533,17 +535,18 @@ bool LinuxAudioRecording::start(const QString& path)
     path_ = path;
     const quint64 take = ++take_;
     const QString wav = path + QStringLiteral(".wav");
-    const qint64 pressedNs = monotonicNs();
+    // The note begins where the caller says (when the person pressed), never later than now.
+    const qint64 pressedNs = std::min(monotonicNs(), from ? nsOf(*from) : monotonicNs());
     QMetaObject::invokeMethod(worker_, [w = worker_, take, wav, pressedNs] { w->start(take, wav, pressedNs); });
     return true;
 }
 
-QCoro::Task<QString> LinuxAudioRecording::stop()
+QCoro::Task<QString> LinuxAudioRecording::stop(std::optional<Moment> until)
 {
     if (!recording_) co_return QString();
-    // The moment of the release, placed on the stream's clock by the recorder's thread however
-    // late it runs.
-    const qint64 releasedNs = monotonicNs();
+    // The moment of the release (when the person let go, when the caller knows it), placed on the
+    // stream's clock by the recorder's thread however late it runs.
+    const qint64 releasedNs = std::min(monotonicNs(), until ? nsOf(*until) : monotonicNs());
     recording_ = false;
     const quint64 take = take_;
     const QString path = path_;

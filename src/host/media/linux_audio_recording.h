@@ -40,8 +40,8 @@ public:
     Readiness readiness() const override { return readiness_; }
     // Starts recording at once, also while earlier notes are still being finished; false while the
     // recorder is still getting ready, without a microphone, or while a take is being recorded.
-    bool start(const QString& path) override;
-    QCoro::Task<QString> stop() override;
+    bool start(const QString& path, std::optional<Moment> from = std::nullopt) override;
+    QCoro::Task<QString> stop(std::optional<Moment> until = std::nullopt) override;
     QCoro::Task<void> discard() override;
     bool isRecording() const override { return recording_; }
 

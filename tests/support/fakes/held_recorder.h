@@ -22,6 +22,8 @@ class HeldRecorder : public platform::AudioRecording {
 public:
     QStringList started;
     int prepared = 0;
+    // Where each note was asked to begin and to end (the call's own moment when it was not said).
+    QList<Moment> begins, ends;
 
     QCoro::Task<bool> hasPermission() override { co_return true; }
     void prepare() override { ++prepared; }
@@ -31,9 +33,10 @@ public:
         readiness_ = readiness;
         emit readinessChanged(readiness);
     }
-    bool start(const QString& path) override
+    bool start(const QString& path, std::optional<Moment> from = std::nullopt) override
     {
         if (!path_.isEmpty()) return false;
+        begins.append(from.value_or(std::chrono::steady_clock::now()));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly)) return false;
         started.append(path);
@@ -41,8 +44,9 @@ public:
         emit captureStarted();
         return true;
     }
-    QCoro::Task<QString> stop() override
+    QCoro::Task<QString> stop(std::optional<Moment> until = std::nullopt) override
     {
+        ends.append(until.value_or(std::chrono::steady_clock::now()));
         const QString path = std::exchange(path_, QString());
         auto stopping = std::make_shared<QPromise<void>>();
         stopping->start();

@@ -21,6 +21,7 @@
 namespace orvo {
 
 using namespace Qt::StringLiterals;
+using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -133,6 +134,12 @@ QString AudioRecordingButton::pillText() const
     return time;
 }
 
+std::chrono::steady_clock::time_point AudioRecordingButton::startMoment() const
+{
+    const Clock::time_point from = readyAt_ ? *readyAt_ : pressedAt_ + std::chrono::milliseconds(kStartDelayMs);
+    return std::min(from, Clock::now());
+}
+
 bool AudioRecordingButton::showsPill() const { return pill_ && pill_->isVisible(); }
 
 void AudioRecordingButton::setFinishing(bool finishing)
@@ -151,6 +158,7 @@ void AudioRecordingButton::setMicrophone(Microphone microphone)
     if (waitingForMicrophone_ && microphone_ != Microphone::gettingReady) {
         // Held until now: a ready microphone records, none records nothing (and says nothing).
         waitingForMicrophone_ = false;
+        readyAt_ = Clock::now();
         if (microphone_ == Microphone::ready && pressed_ && onStart) {
             startRequested_ = true;
             onStart();
@@ -240,13 +248,31 @@ void AudioRecordingButton::paintEvent(QPaintEvent*)
 
 namespace {
 
+// Display servers count input events in milliseconds of the monotonic clock (X11, Wayland): an
+// event from the last few seconds is placed at its own time, so that a window's thread that got to
+// it late does not move it. Any other count (an event made by a program, another clock) reads as
+// now.
+constexpr quint32 kLatestEventAgeMs = 3000;
+
+quint32 monotonicMs(Clock::time_point at)
+{
+    return quint32(std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count());
+}
+
+Clock::time_point momentOf(const QInputEvent* event)
+{
+    const Clock::time_point now = Clock::now();
+    const quint32 age = monotonicMs(now) - quint32(event->timestamp());
+    if (event->timestamp() == 0 || age > kLatestEventAgeMs) return now;
+    return now - std::chrono::milliseconds(age);
+}
+
 // For the frame log: when the window's thread got to a press or a release, against the event's own
-// time (the display server's clock in milliseconds, the monotonic clock on X11 and Wayland).
+// time.
 void markHold(const char* what, const QInputEvent* event)
 {
     if (!timeline::sink()) return;
-    const qint64 nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    timeline::mark("Voice", u"%1 (event at %2, handled at %3)"_s.arg(QLatin1StringView(what)).arg(event->timestamp()).arg(quint32(nowMs)));
+    timeline::mark("Voice", u"%1 (event at %2, handled at %3)"_s.arg(QLatin1StringView(what)).arg(event->timestamp()).arg(monotonicMs(Clock::now())));
 }
 
 }  // namespace
@@ -255,7 +281,7 @@ void AudioRecordingButton::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         markHold("pressed", event);
-        press();
+        press(momentOf(event));
     }
 }
 
@@ -274,7 +300,7 @@ void AudioRecordingButton::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         markHold("released", event);
-        release();
+        release(momentOf(event));
     }
 }
 
@@ -286,13 +312,13 @@ void AudioRecordingButton::keyPressEvent(QKeyEvent* event)
     if (holdKey && event->modifiers() == Qt::NoModifier) {
         if (!event->isAutoRepeat()) {
             markHold("pressed", event);
-            press();
+            press(momentOf(event));
         }
         return;
     }
     if (event->key() == Qt::Key_Escape && pressed_) {
         cancelling_ = recording_;
-        release();
+        release(Clock::now());
         return;
     }
     QWidget::keyPressEvent(event);
@@ -303,7 +329,7 @@ void AudioRecordingButton::keyReleaseEvent(QKeyEvent* event)
     const bool holdKey = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (holdKey && !event->isAutoRepeat()) {
         markHold("released", event);
-        release();
+        release(momentOf(event));
         return;
     }
     QWidget::keyReleaseEvent(event);
@@ -312,15 +338,17 @@ void AudioRecordingButton::keyReleaseEvent(QKeyEvent* event)
 void AudioRecordingButton::focusOutEvent(QFocusEvent* event)
 {
     // Holding ends with the focus: what was recorded is sent, as a mouse let go would.
-    if (pressed_) release();
+    if (pressed_) release(Clock::now());
     QWidget::focusOutEvent(event);
 }
 
-void AudioRecordingButton::press()
+void AudioRecordingButton::press(std::chrono::steady_clock::time_point at)
 {
     // A note let go a moment ago may still be finished: the next one records all the same.
     if (disabled_ || pressed_) return;
     pressed_ = true;
+    pressedAt_ = at;
+    readyAt_.reset();
     startRequested_ = false;
     stopPending_ = false;
     dragOffset_ = 0;
@@ -328,10 +356,11 @@ void AudioRecordingButton::press()
     startDelay_->start();
 }
 
-void AudioRecordingButton::release()
+void AudioRecordingButton::release(std::chrono::steady_clock::time_point at)
 {
     if (!pressed_) return;
     pressed_ = false;
+    releasedAt_ = at;
     startDelay_->stop();
     if (std::exchange(waitingForMicrophone_, false)) {
         // Let go before the microphone was ready: nothing was recorded.

@@ -3,7 +3,9 @@
 #include "ticket_chat/microphone.h"
 
 #include <QWidget>
+#include <chrono>
 #include <functional>
+#include <optional>
 
 class QTimer;
 class QVariantAnimation;
@@ -37,6 +39,12 @@ public:
     bool isRecording() const { return recording_; }
     // Pressed (by the mouse or a key) and not let go yet.
     bool isHeld() const { return pressed_; }
+    // When the recording asked for by onStart begins: the press (read off its input event, however
+    // late the window's thread got to it) plus the start delay; when the microphone got ready, if
+    // it was still getting ready then. Never later than now.
+    std::chrono::steady_clock::time_point startMoment() const;
+    // When the button was let go, read off the input event (for onStop).
+    std::chrono::steady_clock::time_point releaseMoment() const { return releasedAt_; }
     // What the microphone offers (ready unless told). While it gets ready, a held button shows
     // the pill saying so and starts recording once it is ready, if still held; without a
     // microphone a press does nothing.
@@ -65,8 +73,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void press();
-    void release();
+    void press(std::chrono::steady_clock::time_point at);
+    void release(std::chrono::steady_clock::time_point at);
     void updatePill();
     void retranslate();
 
@@ -83,6 +91,10 @@ private:
     bool cancelling_ = false;
     double dragOffset_ = 0;
     int seconds_ = 0;
+    std::chrono::steady_clock::time_point pressedAt_;
+    std::chrono::steady_clock::time_point releasedAt_;
+    // The microphone got ready while held: recording starts from then.
+    std::optional<std::chrono::steady_clock::time_point> readyAt_;
     QTimer* startDelay_;
     QVariantAnimation* pulse_;
     QWidget* pill_ = nullptr;

@@ -335,8 +335,10 @@ void TicketChatWidget::build()
     connect(sendButton_, &QToolButton::clicked, this, &TicketChatWidget::sendComposerText);
     row->addWidget(sendButton_, 0, Qt::AlignBottom);
     recordButton_ = new AudioRecordingButton(composerRow);
-    recordButton_->onStart = [this] { fireAndForget(conversation_->startRecording(), u"[TicketChat] record"_s); };
-    recordButton_->onStop = [this] { fireAndForget(conversation_->stopRecordingAndSend(), u"[TicketChat] voice"_s); };
+    // The note holds what was said from the press (and the button's start delay) to the release,
+    // read off the input events.
+    recordButton_->onStart = [this] { fireAndForget(conversation_->startRecording(recordButton_->startMoment()), u"[TicketChat] record"_s); };
+    recordButton_->onStop = [this] { fireAndForget(conversation_->stopRecordingAndSend(recordButton_->releaseMoment()), u"[TicketChat] voice"_s); };
     recordButton_->onCancel = [this] { conversation_->cancelRecording(); };
     row->addWidget(recordButton_, 0, Qt::AlignBottom);
     cv->addWidget(composerRow);
