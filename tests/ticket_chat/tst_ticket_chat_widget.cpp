@@ -5,6 +5,7 @@
 #include "ui/draft_notice.h"
 #include "chat_fixtures.h"
 #include "held_recorder.h"
+#include "voice_note_file.h"
 #include "shell_fixture.h"
 #include "signed_in_app.h"
 
@@ -1264,6 +1265,39 @@ private slots:
         QTRY_VERIFY(!button->showsPill());
         QVERIFY(!chat->conversation()->isFinishingVoice());
         QCOMPARE(recorder.started.size(), 2);
+    }
+
+    // While a voice note is being sent the microphone stays: a press then records the next note
+    // (the spinner would have taken the press, and what was said was lost).
+    void aPressWhileTheNoteBeforeIsSentRecords()
+    {
+        TicketChatWidget* chat = openChat({u"USER"_s}, false, true);
+        QVERIFY(chat);
+        recorderModule->load();
+        HeldRecorder& recorder = recorderModule->recorder();
+        QTRY_COMPARE(recorder.prepared, 1);
+        recorder.setReadiness(platform::AudioRecording::Readiness::Ready);
+        auto* button = chat->findChild<AudioRecordingButton*>(u"recordButton"_s);
+        QVERIFY(QTest::qWaitForWindowExposed(&app->window));
+        standin::Override held;
+        held.hold = true;
+        held.handleOnRelease = true;
+        f->backend->overrideNext("POST", u"/api/upload/attachment"_s, held);
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(24, 24));
+        QTRY_VERIFY(chat->conversation()->isRecording());
+        f->clock.advance(3000);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(24, 24));
+        QTRY_VERIFY(recorder.isStopping());
+        recorder.finishStop(0, voiceNoteFile(3000));
+        QTRY_VERIFY(chat->conversation()->isUploadingVoice());
+        QVERIFY(button->isVisible());
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(24, 24));
+        QTRY_COMPARE(recorder.started.size(), 2);
+        QTRY_VERIFY(chat->conversation()->isRecording());
+        f->backend->releaseHeld();
+        QTRY_VERIFY(!chat->conversation()->isUploadingVoice());
+        QVERIFY(button->isVisible());
+        chat->conversation()->cancelRecording();
     }
 
     // The note spans the press (and the button's start delay) to the release as they happened, read

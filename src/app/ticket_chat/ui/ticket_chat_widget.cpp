@@ -432,9 +432,10 @@ void TicketChatWidget::render()
         ShellStyle::setStyleSheet(indicatorText_, u"color: %1;"_s.arg(ShellStyle::css(c.otherRecording() ? t.danger : t.textMuted)));
     }
     // Composer.
-    const bool busy = c.isSending() || c.isUploadingVoice();
-    // A note being recorded (or a press about to record one) keeps its button while an earlier
-    // note is sent: hiding it would end the hold.
+    // While a voice note is sent the microphone stays (its entry shows the upload): a press then
+    // records the next note, and one held is not ended by the button going. A text typed meanwhile
+    // waits for the spinner, as while any send runs.
+    const bool busy = c.isSending() || (c.isUploadingVoice() && c.hasText());
     const bool holding = c.isRecording() || recordButton_->isHeld();
     sendSpinner_->setVisible(busy && !holding);
     sendButton_->setVisible(!busy && !holding && c.hasText());
