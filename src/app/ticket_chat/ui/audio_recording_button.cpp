@@ -73,7 +73,11 @@ protected:
         f.setWeight(QFont::DemiBold);
         p.setFont(f);
         p.setPen(cancelling ? chat_palette::white() : chat_palette::pillText());
-        const QString time = button_->pillText().section(u'\n', 0, 0);
+        // What does not fit the pill ends in an ellipsis rather than being cut mid-letter.
+        const auto fitted = [this, &x](const QFont& font, const QString& text) {
+            return QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(0, int(width() - x)));
+        };
+        const QString time = fitted(f, button_->pillText().section(u'\n', 0, 0));
         TextFit::draw(p, place(QRectF(x, 0, width() - x, height())), leading, time);
         if (const QString second = button_->pillText().section(u'\n', 1); !second.isEmpty()) {
             x += QFontMetrics(f).horizontalAdvance(time) + 8;
@@ -81,7 +85,7 @@ protected:
             f.setWeight(QFont::Normal);
             p.setFont(f);
             p.setPen(cancelling ? chat_palette::white() : chat_palette::pillText());
-            TextFit::draw(p, place(QRectF(x, 0, width() - x, height())), leading, second);
+            TextFit::draw(p, place(QRectF(x, 0, width() - x, height())), leading, fitted(f, second));
         }
     }
 
