@@ -4,6 +4,7 @@
 #include "session/user_draft.h"
 #include "ui/draft_notice.h"
 #include "chat_fixtures.h"
+#include "held_media_kit.h"
 #include "held_recorder.h"
 #include "voice_note_file.h"
 #include "shell_fixture.h"
@@ -30,6 +31,7 @@
 #include "ui/focus_ring.h"
 #include "ui/style.h"
 #include "ui/panel_route.h"
+#include "ui/spinner.h"
 #include "ui/theme_applier.h"
 #include "ui/toast_card.h"
 #include "ui/wrapping_text_edit.h"
@@ -1646,6 +1648,174 @@ private slots:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rowRect.topLeft() + l.boxes.first().play.center());
         QTRY_VERIFY_WITH_TIMEOUT(failed.count() >= 1, 15000);
         QTRY_VERIFY(!view->conversationDelegate()->playing);
+    }
+
+    // A voice note pressed before its player is ready: the media module loads off the window's
+    // thread (never on it), the window turns and takes keys meanwhile, the note's button shows that
+    // it is getting ready, and what the presses asked is what the player does once it is.
+    void aVoiceNotePlaysOnceItsPlayerIsReady_data()
+    {
+        QTest::addColumn<QStringList>("presses");  // the notes pressed, in order, while getting ready
+        QTest::addColumn<QString>("module");       // "loads", "never loads", "missing"
+        QTest::addColumn<QString>("plays");        // the note played once ready; empty: none
+        QTest::newRow("pressed once") << QStringList{u"first"_s} << u"loads"_s << u"first"_s;
+        QTest::newRow("pressed again: not played") << QStringList{u"first"_s, u"first"_s} << u"loads"_s << QString();
+        QTest::newRow("pressed three times") << QStringList{u"first"_s, u"first"_s, u"first"_s} << u"loads"_s << u"first"_s;
+        QTest::newRow("another note pressed") << QStringList{u"first"_s, u"second"_s} << u"loads"_s << u"second"_s;
+        QTest::newRow("the module never loads") << QStringList{u"first"_s} << u"never loads"_s << u"first"_s;
+        QTest::newRow("no module") << QStringList{u"first"_s} << u"missing"_s << QString();
+    }
+    void aVoiceNotePlaysOnceItsPlayerIsReady()
+    {
+        QFETCH(QStringList, presses);
+        QFETCH(QString, module);
+        QFETCH(QString, plays);
+        HeldMediaModule media;
+        TicketChatWidget* chat = openChat({u"USER"_s});
+        QVERIFY(chat);
+        app->window.resize(880, 620);
+        QHash<QString, QString> urls;
+        for (const QString& note : {u"first"_s, u"second"_s}) {
+            const QString url = upload(QByteArray(4096, 'a'), note + u".m4a"_s);
+            urls.insert(note, ApiConfig::baseUrl() + url);
+            const QJsonArray attachments{QJsonObject{{u"fileName"_s, note + u".m4a"_s}, {u"fileUrl"_s, url}, {u"fileSize"_s, 4096},
+                                                     {u"mimeType"_s, u"audio/mp4"_s}}};
+            await(ApiService::instance().post(u"/api/tickets/"_s + ticketId + u"/messages"_s,
+                                              JsonBody{{u"content"_s, QString()}, {u"attachments"_s, attachments}}));
+        }
+        QTRY_COMPARE(chat->conversation()->messages().size(), 2);
+        app->window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app->window));
+        QApplication::setActiveWindow(&app->window);
+        ConversationView* view = chat->conversationView();
+        ConversationDelegate* delegate = view->conversationDelegate();
+        QApplication::processEvents();
+        const auto press = [&](const QString& note) {
+            const int index = note == u"first"_s ? 0 : 1;
+            const int row = view->conversationModel()->rowOfMessage(chat->conversation()->messages().at(index).id);
+            const QRect rowRect = view->visualRect(view->conversationModel()->index(row));
+            const ConversationDelegate::Layout& l = delegate->layout(row, rowRect.width());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rowRect.topLeft() + l.boxes.first().play.center());
+        };
+        QSignalSpy failed(view, &ConversationView::audioFailed);
+        for (const QString& note : presses) press(note);
+        QVERIFY(!media.madeBeforeLoaded());
+        // The window turns meanwhile: keys reach the field.
+        chat->composer()->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(chat->composer()->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), u"hello"_s);
+        QCOMPARE(chat->composer()->toPlainText(), u"hello"_s);
+        QCOMPARE(delegate->gettingReady, !plays.isEmpty() || module == u"missing"_s);
+        if (!plays.isEmpty()) QCOMPARE(delegate->playingUrl, urls.value(plays));
+        QVERIFY(!delegate->playing);
+        if (module == u"never loads"_s) {
+            QCoreApplication::processEvents();
+            QVERIFY(media.kit().players.isEmpty());
+            QVERIFY(delegate->gettingReady);
+            QVERIFY(failed.isEmpty());
+            return;
+        }
+        if (module == u"missing"_s) {
+            media.setMissing();
+            media.load();
+            QTRY_COMPARE(failed.size(), 1);
+            QVERIFY(!delegate->gettingReady);
+            QVERIFY(!delegate->playing);
+            QVERIFY(!media.madeBeforeLoaded());
+            return;
+        }
+        media.load();
+        QTRY_COMPARE(media.kit().players.size(), 1);
+        QVERIFY(!media.madeBeforeLoaded());
+        ListingPlayer* player = media.kit().players.first();
+        QVERIFY(player->calls.contains(u"audible"_s));
+        if (plays.isEmpty()) {
+            QVERIFY2(player->lastTransport() != u"play"_s, qPrintable(player->calls.join(u", "_s)));
+            QVERIFY(!delegate->gettingReady);
+            return;
+        }
+        QCOMPARE(player->source(), QUrl(urls.value(plays)));
+        QCOMPARE(player->lastTransport(), u"play"_s);
+        // Still getting ready until the player says it plays.
+        QVERIFY(delegate->gettingReady);
+        player->report(MediaPlayer::State::playing);
+        QTRY_VERIFY(delegate->playing);
+        QVERIFY(!delegate->gettingReady);
+        // Pressed now, it pauses.
+        press(plays);
+        QCOMPARE(player->lastTransport(), u"pause"_s);
+        QVERIFY(failed.isEmpty());
+    }
+
+    // The viewer's sound, film and document pages open at once while the media module loads off
+    // the window's thread (never on it): a press on play meanwhile shows the spinner and is what
+    // the player does once ready; the film starts and its view comes once the module is loaded.
+    void viewerPagesOpenWhileTheMediaModuleLoads_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("mime");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("sound") << u"memo.m4a"_s << u"audio/mp4"_s << u"viewerAudio"_s;
+        QTest::newRow("film") << u"clip.mp4"_s << u"video/mp4"_s << u"viewerVideo"_s;
+        QTest::newRow("document") << u"invoice.pdf"_s << u"application/pdf"_s << u"viewerPdf"_s;
+    }
+    void viewerPagesOpenWhileTheMediaModuleLoads()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, mime);
+        QFETCH(QString, page);
+        HeldMediaModule media;
+        TicketChatWidget* chat = openChat({u"USER"_s});
+        QVERIFY(chat);
+        app->window.resize(880, 620);
+        app->window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app->window));
+        const QString path = upload(page == u"viewerPdf"_s ? pdf() : QByteArray(4096, 'a'), name);
+        const QString url = ApiConfig::baseUrl() + path;
+        MediaViewer* viewer = MediaViewer::open(chat, {{url, name, mime}}, 0);
+        QVERIFY(viewer);
+        QCOMPARE(viewer->page()->objectName(), page);
+        QVERIFY(!media.madeBeforeLoaded());
+        if (page == u"viewerAudio"_s) {
+            auto* play = viewer->findChild<QToolButton*>(u"audioPlay"_s);
+            QTRY_VERIFY(play->isVisible());
+            QTest::mouseClick(play, Qt::LeftButton);
+            QVERIFY(!play->isVisible());
+            Spinner* spinner = viewer->findChild<QWidget*>(u"audioCard"_s)->findChild<Spinner*>();
+            QVERIFY(spinner->isVisible());
+            QVERIFY(!media.madeBeforeLoaded());
+            media.load();
+            QTRY_COMPARE(media.kit().players.size(), 1);
+            ListingPlayer* player = media.kit().players.first();
+            QCOMPARE(player->source(), QUrl(url));
+            QCOMPARE(player->lastTransport(), u"play"_s);
+            QVERIFY(player->calls.contains(u"audible"_s));
+            QVERIFY(!play->isVisible());
+            player->report(MediaPlayer::State::playing);
+            QTRY_VERIFY(play->isVisible());
+            QVERIFY(!spinner->isVisible());
+        } else if (page == u"viewerVideo"_s) {
+            QCoreApplication::processEvents();
+            QCOMPARE(media.kit().videoViews, 0);
+            media.load();
+            QTRY_COMPARE(media.kit().players.size(), 1);
+            QTRY_COMPARE(media.kit().videoViews, 1);
+            ListingPlayer* player = media.kit().players.first();
+            QCOMPARE(player->source(), QUrl(url));
+            QCOMPARE(player->lastTransport(), u"play"_s);
+            QVERIFY(player->calls.contains(u"audible"_s));
+            QTRY_VERIFY(player->calls.contains(u"frames"_s));
+            QVERIFY(viewer->findChild<QWidget*>(u"viewerVideoSurface"_s)->isAncestorOf(viewer->findChild<QWidget*>(u"heldVideoView"_s)));
+        } else {
+            // The document is fetched, then shown once the module is loaded.
+            QTRY_COMPARE(f->backend->countRequests("GET", QUrl(url).path()), qsizetype(1));
+            QCoreApplication::processEvents();
+            QVERIFY(!viewer->findChild<QWidget*>(u"viewerPdfView"_s));
+            media.load();
+            QTRY_VERIFY(viewer->findChild<QWidget*>(u"viewerPdfView"_s));
+            QCOMPARE(media.kit().pdfViews, 1);
+        }
+        QVERIFY(!media.madeBeforeLoaded());
     }
 
     // A voice note's row reads in the page's direction: right to left, the play button stands at

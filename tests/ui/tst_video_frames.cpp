@@ -5,12 +5,15 @@
 #include "video_frame_image.h"
 
 #include <QGuiApplication>
+#include <QLocalServer>
 #include <QProcess>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
 #include <algorithm>
@@ -137,11 +140,70 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(frames.size(), seen);
     }
+
+    // The program ends although the media thread is held: by the framework's start with a sound
+    // server that takes the connection and never answers (and GStreamer without its registry), or
+    // by any task that never ends. The end does not wait for it past a few seconds.
+    void endsWhileTheMediaThreadIsHeld_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::newRow("a sound server that never answers") << QStringLiteral("silent sound server");
+        QTest::newRow("a task that never ends") << QStringLiteral("endless task");
+    }
+    void endsWhileTheMediaThreadIsHeld()
+    {
+        QFETCH(QString, held);
+        QTemporaryDir runtime;
+        QLocalServer silent;
+        const QString socket = runtime.filePath(QStringLiteral("silent"));
+        QVERIFY(silent.listen(socket));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ORVO_TEST_MEDIA_CHILD"), held);
+        if (held == QLatin1String("silent sound server")) {
+            env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + socket);
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+            env.insert(QStringLiteral("GST_REGISTRY"), runtime.filePath(QStringLiteral("registry.bin")));
+        }
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForStarted(10000));
+        // A bound for a process that would never end, not a measure: it ends in a few seconds.
+        const bool ended = child.waitForFinished(45000);
+        if (!ended) {
+            child.kill();
+            child.waitForFinished(10000);
+        }
+        QVERIFY2(ended, "the program waited for its media thread");
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+    }
 };
+
+// The child of endsWhileTheMediaThreadIsHeld: a player asked to play, the media thread held, and
+// the application ended at once.
+int heldMediaThreadChild(int argc, char** argv, const QString& held)
+{
+    QGuiApplication app(argc, argv);
+    auto* player = new QtMediaPlayer(&app);
+    player->setAudible(true);
+    player->setSource(QUrl::fromLocalFile(QStringLiteral("/nonexistent/note.m4a")));
+    player->play();
+    if (held == QLatin1String("endless task")) {
+        auto* holder = new QObject;
+        holder->moveToThread(mediaThread());
+        auto* never = new QSemaphore;  // never released, never freed: the thread waits on it to the end
+        QMetaObject::invokeMethod(holder, [never] { never->acquire(); });
+    }
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    return app.exec();
+}
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (const QString held = qEnvironmentVariable("ORVO_TEST_MEDIA_CHILD"); !held.isEmpty()) return heldMediaThreadChild(argc, argv, held);
     QGuiApplication app(argc, argv);
     TestVideoFrames test;
     return QTest::qExec(&test, argc, argv);

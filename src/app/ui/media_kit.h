@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QUrl>
 #include <QCoro/QCoroTask>
+#include <functional>
 
 class QWidget;
 
@@ -62,6 +63,13 @@ public:
     // The same, with the module's libraries loaded on a worker thread (for a caller whose window
     // must keep drawing meanwhile).
     static QCoro::Task<MediaKit*> instanceOffThread();
+    // A player owned by `parent`, made at once whether the module is loaded or not: the module's
+    // libraries load on a worker thread (instanceOffThread) and the module's player is made once
+    // they have. What it is asked meanwhile reaches that player then: every setting, the last
+    // source and position, and the last of play, pause and stop. Until then its state is stopped
+    // and it reports nothing; without the module it reports failed(). The window never waits for
+    // the module, the media framework or the sound server through it.
+    static MediaPlayer* playerOffThread(QObject* parent);
 
     // Waits until the media framework has started (its backend, on the media thread) and the
     // desktop's sound devices are known, so that a player made next starts at once. It blocks:
@@ -78,6 +86,14 @@ public:
     virtual QWidget* createPdfView(const QByteArray& pdf, QWidget* parent) = 0;
 
     static constexpr const char* kModule = "orvo_media";
+
+    // Test seam: where instance() and instanceOffThread() find the kit instead of the module
+    // (a source without both restores the module).
+    struct Source {
+        std::function<MediaKit*()> now;
+        std::function<QCoro::Task<MediaKit*>()> offThread;
+    };
+    static void setSourceForTesting(Source source);
 };
 
 }  // namespace orvo

@@ -6,12 +6,15 @@
 
 #include <QAudioOutput>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMediaPlayer>
 #include <QMutex>
 #include <QThread>
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <future>
 
 namespace orvo {
@@ -42,6 +45,9 @@ MediaPlayer::Status statusOf(QMediaPlayer::MediaStatus status)
     }
     return MediaPlayer::Status::invalid;
 }
+
+// How long the end of the application waits for the media thread to finish what it was asked.
+constexpr int kEndWaitMs = 3000;
 
 // Whether the framework has a backend: unknown until its start has run on the media thread.
 enum class Backend { unknown, present, missing };
@@ -90,7 +96,9 @@ public:
 
 private:
     // The application ends: what was posted before runs (the players still asked to go are
-    // torn down), then the thread's loop ends and the thread is joined.
+    // torn down), then the thread's loop ends and the thread is joined. A thread still held by
+    // the framework (its start, or a sound server that takes the connection and never answers,
+    // holds it for a minute or more) is not waited for past kEndWaitMs: it ends with the process.
     static void endAtExit()
     {
         MediaThread& self = instance();
@@ -101,7 +109,17 @@ private:
         }
         if (!context) return;
         QMetaObject::invokeMethod(context, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
-        self.thread_.wait();
+        if (!self.thread_.wait(QDeadlineTimer(kEndWaitMs))) {
+            qWarning("[Media] the media thread is still held by the framework; it is left to end with the program");
+            // The framework's own globals, as they go at the process's exit, wait for the start
+            // the thread is still in (a minute or more): the process ends before they go. Nothing
+            // of the program is kept in them; what the application ran at its end has run by then.
+            std::atexit([] {
+                std::fflush(nullptr);
+                std::_Exit(EXIT_SUCCESS);
+            });
+            return;
+        }
         delete context;
     }
 

@@ -570,7 +570,17 @@ void ConversationDelegate::paintAudio(QPainter& p, const QRect& box, const QStri
     if (uploading) button.setAlphaF(0.4);
     p.setBrush(button);
     p.drawEllipse(play);
-    MaterialIcon::paint(p, play, active && playing ? u"pause"_s : u"play_arrow"_s, dark ? chat_palette::black() : chat_palette::white());
+    const QColor mark = dark ? chat_palette::black() : chat_palette::white();
+    if (active && gettingReady) {
+        // Pressed, and the player is getting ready: an arc where the icon goes, as a picture that
+        // is on its way shows one.
+        p.setPen(QPen(mark, 2.5, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(play.center() - QPointF(10, 10), QSizeF(20, 20)), 90 * 16, 270 * 16);
+        p.setPen(Qt::NoPen);
+    } else {
+        MaterialIcon::paint(p, play, active && playing ? u"pause"_s : u"play_arrow"_s, mark);
+    }
     const bool hasDownload = !fileName.isEmpty() && !fileName.startsWith(u"audio_"_s) && !uploading;
     const int right = box.right() - 12 - (hasDownload ? 40 : 0);
     const int playEnd = box.left() + 12 + 40 - 1;
@@ -1121,13 +1131,11 @@ void ConversationView::toggleAudio(const QString& url)
         return;
     }
     // No player until the first press; one player for the conversation, playing one note at a time.
+    // It is made at once: the media module loads off the window's thread and the framework starts
+    // on its own, and meanwhile the note's button shows it is getting ready; the presses made
+    // meanwhile are what the player does once it is.
     if (!audio_) {
-        MediaKit* kit = MediaKit::instance();
-        if (!kit) {
-            emit audioFailed();
-            return;
-        }
-        audio_ = kit->createPlayer(this);
+        audio_ = MediaKit::playerOffThread(this);
         audio_->setAudible(true);
         connect(audio_, &MediaPlayer::positionChanged, this, [this](qint64 ms) {
             delegate_->playingPositionMs = ms;
@@ -1139,6 +1147,7 @@ void ConversationView::toggleAudio(const QString& url)
         });
         connect(audio_, &MediaPlayer::stateChanged, this, [this](MediaPlayer::State state) {
             delegate_->playing = state == MediaPlayer::State::playing;
+            if (delegate_->playing) delegate_->gettingReady = false;
             viewport()->update();
         });
         connect(audio_, &MediaPlayer::statusChanged, this, [this](MediaPlayer::Status status) {
@@ -1148,11 +1157,13 @@ void ConversationView::toggleAudio(const QString& url)
             audio_->pause();
             delegate_->playingPositionMs = 0;
             delegate_->playing = false;
+            delegate_->gettingReady = false;
             viewport()->update();
         });
         connect(audio_, &MediaPlayer::failed, this, [this] {
             // Nothing plays: the button offers to play again.
             delegate_->playing = false;
+            delegate_->gettingReady = false;
             viewport()->update();
             emit audioFailed();
         });
@@ -1162,12 +1173,16 @@ void ConversationView::toggleAudio(const QString& url)
         delegate_->playingUrl = url;
         delegate_->playingPositionMs = 0;
         delegate_->playingDurationMs = 0;
+        delegate_->playing = false;
         audio_->setSource(address);
         audio_->play();
-    } else if (delegate_->playing) {
+        delegate_->gettingReady = true;
+    } else if (delegate_->playing || delegate_->gettingReady) {
         audio_->pause();
+        delegate_->gettingReady = false;
     } else {
         audio_->play();
+        delegate_->gettingReady = true;
     }
     viewport()->update();
 }

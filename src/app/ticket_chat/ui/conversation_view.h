@@ -109,6 +109,9 @@ public:
     // The inline audio player's state, drawn by the rows.
     QString playingUrl;
     bool playing = false;
+    // Asked to play, and not playing yet (the player gets ready: the media module loads, the
+    // framework starts, the sound server is reached).
+    bool gettingReady = false;
     qint64 playingPositionMs = 0;
     qint64 playingDurationMs = 0;
 

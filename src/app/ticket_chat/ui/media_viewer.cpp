@@ -211,49 +211,71 @@ QWidget* audioCard(const ChatMedia& media, QWidget* parent)
     outer->addWidget(card, 0, Qt::AlignHCenter);
     outer->addStretch(1);
 
-    MediaKit* kit = MediaKit::instance();
-    const auto endLoading = [loading, play] {
+    // The player is made at once; the media module loads off the window's thread and the
+    // framework starts on its own meanwhile, with the spinner turning. A press on play before the
+    // player is ready is kept, and the spinner shows until the sound plays.
+    MediaPlayer* player = MediaKit::playerOffThread(holder);
+    struct Playing {
+        qint64 total = 0;
+        bool ready = false;    // the player has read the file
+        bool pressed = false;  // play was pressed before it had, and nothing plays yet
+    };
+    auto* state = new Playing;
+    QObject::connect(holder, &QObject::destroyed, [state] { delete state; });
+    const auto endLoading = [loading, play, state] {
+        if (state->pressed) return;
         loading->hide();
         play->show();
     };
-    if (!kit) {
-        // Without the media module there is nothing to play.
+    const auto settle = [state, endLoading] {
+        state->pressed = false;
         endLoading();
-        return holder;
-    }
-    MediaPlayer* player = kit->createPlayer(holder);
+    };
     player->setAudible(true);
-    auto* total = new qint64(0);
-    QObject::connect(holder, &QObject::destroyed, [total] { delete total; });
-    const auto progress = [player, total, wave, slider, position] {
-        const double p = *total >= 1 ? double(player->position()) / double(*total) : 0.0;
+    const auto progress = [player, state, wave, slider, position] {
+        const double p = state->total >= 1 ? double(player->position()) / double(state->total) : 0.0;
         wave->setProgress(p);
         if (!slider->isSliderDown()) slider->setValue(int(std::clamp(p, 0.0, 1.0) * 1000));
         position->setText(ak::formatDuration(player->position()));
     };
     QObject::connect(player, &MediaPlayer::durationChanged, holder, [=](qint64 ms) {
-        *total = ms;
+        state->total = ms;
+        state->ready = true;
         duration->setText(ak::formatDuration(ms));
         endLoading();
         progress();
     });
     QObject::connect(player, &MediaPlayer::positionChanged, holder, progress);
-    QObject::connect(player, &MediaPlayer::stateChanged, holder, [play](MediaPlayer::State s) {
+    QObject::connect(player, &MediaPlayer::stateChanged, holder, [play, state, settle](MediaPlayer::State s) {
         play->setIcon(MaterialIcon::icon(s == MediaPlayer::State::playing ? u"pause"_s : u"play_arrow"_s, chat_palette::black(), 40));
+        if (s != MediaPlayer::State::playing) return;
+        state->ready = true;
+        settle();
     });
-    QObject::connect(player, &MediaPlayer::statusChanged, holder, [player, progress](MediaPlayer::Status s) {
+    QObject::connect(player, &MediaPlayer::statusChanged, holder, [player, state, progress, settle](MediaPlayer::Status s) {
+        if (s == MediaPlayer::Status::loaded || s == MediaPlayer::Status::buffered) state->ready = true;
         if (s != MediaPlayer::Status::ended) return;
         player->setPosition(0);
         player->pause();
         progress();
+        settle();
     });
-    QObject::connect(player, &MediaPlayer::failed, holder, endLoading);
-    QObject::connect(play, &QToolButton::clicked, player, [player] {
-        if (player->state() == MediaPlayer::State::playing) player->pause();
-        else player->play();
+    // Without the media module, or a file it cannot play: the controls show, nothing plays.
+    QObject::connect(player, &MediaPlayer::failed, holder, settle);
+    QObject::connect(play, &QToolButton::clicked, player, [player, state, loading, play] {
+        if (player->state() == MediaPlayer::State::playing) {
+            player->pause();
+            return;
+        }
+        player->play();
+        if (state->ready) return;
+        // Getting ready: the spinner until the sound plays.
+        state->pressed = true;
+        play->hide();
+        loading->show();
     });
-    QObject::connect(slider, &QSlider::sliderMoved, player, [player, total](int value) {
-        if (*total > 0) player->setPosition(qRound64(double(*total) * value / 1000.0));
+    QObject::connect(slider, &QSlider::sliderMoved, player, [player, state](int value) {
+        if (state->total > 0) player->setPosition(qRound64(double(state->total) * value / 1000.0));
     });
     // The controls show after 2 seconds even when no length has been reported.
     QTimer::singleShot(2000, holder, endLoading);
@@ -271,9 +293,20 @@ QWidget* videoPage(const ChatMedia& media, QWidget* parent)
     auto* sv = new QVBoxLayout(stack);
     auto* spinner = new Spinner(stack, 40, 3.0, chat_palette::white());
     sv->addWidget(spinner, 0, Qt::AlignCenter);
-    MediaKit* kit = MediaKit::instance();
-    MediaPlayer* player = kit ? kit->createPlayer(holder) : nullptr;
-    QWidget* video = player ? kit->createVideoView(player, stack) : new QWidget(stack);
+    // The player is made at once and the film's view once the media module is loaded (off the
+    // window's thread); the controls keep what they are asked meanwhile.
+    MediaPlayer* player = MediaKit::playerOffThread(holder);
+    auto* video = new QWidget(stack);
+    auto* surface = new QVBoxLayout(video);
+    surface->setContentsMargins(0, 0, 0, 0);
+    const auto addView = [](QPointer<QWidget> video, QPointer<MediaPlayer> player) -> QCoro::Task<void> {
+        MediaKit* kit = co_await MediaKit::instanceOffThread();
+        if (!video || !player || !kit) co_return;
+        QWidget* view = kit->createVideoView(player, video);
+        view->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        video->layout()->addWidget(view);
+    };
+    fireAndForget(addView(QPointer<QWidget>(video), QPointer<MediaPlayer>(player)), u"[MediaViewer] video"_s);
     video->setObjectName(u"viewerVideoSurface"_s);
     // The film is fitted into the room the page has: its own size never widens the page.
     video->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -298,11 +331,6 @@ QWidget* videoPage(const ChatMedia& media, QWidget* parent)
     mute->setIcon(MaterialIcon::icon(u"volume_up"_s, chat_palette::white(), 24));
     controls->addWidget(mute);
     v->addLayout(controls);
-    if (!player) {
-        // Without the media module there is nothing to play.
-        spinner->hide();
-        return holder;
-    }
     player->setAudible(true);
     QObject::connect(player, &MediaPlayer::statusChanged, holder, [spinner, video](MediaPlayer::Status s) {
         if (s == MediaPlayer::Status::loaded || s == MediaPlayer::Status::buffered || s == MediaPlayer::Status::buffering) {
@@ -310,8 +338,9 @@ QWidget* videoPage(const ChatMedia& media, QWidget* parent)
             video->show();
         }
     });
-    QObject::connect(player, &MediaPlayer::failed, holder, [play](const QString& text) {
+    QObject::connect(player, &MediaPlayer::failed, holder, [play, spinner](const QString& text) {
         qWarning().noquote() << "[MediaViewer] video failed:" << text;
+        spinner->hide();
         play->setIcon(MaterialIcon::icon(u"play_arrow"_s, chat_palette::white(), 28));
     });
     QObject::connect(player, &MediaPlayer::durationChanged, slider, [slider](qint64 ms) { slider->setRange(0, int(ms / 100)); });
@@ -359,7 +388,9 @@ QWidget* pdfPage(const ChatMedia& media, QWidget* parent)
         if (spin) spin->hide();
         QWidget* view = nullptr;
         if (!failure) {
-            MediaKit* kit = MediaKit::instance();
+            // The module's libraries load off the window's thread.
+            MediaKit* kit = co_await MediaKit::instanceOffThread();
+            if (!page) co_return;
             view = kit ? kit->createPdfView(bytes, page) : nullptr;
             if (!view) failure = u"The document could not be read"_s;
         }
