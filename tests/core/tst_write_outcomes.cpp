@@ -5,17 +5,23 @@
 #include "endpoint_table.h"
 #include "stand_in_data.h"
 
+#include "account/account_writes.h"
+#include "account/profile_service.h"
 #include "admin/admin_writes.h"
 #include "approvals/approval_writes.h"
 #include "approvals/approvals_api.h"
 #include "booking_outputs/agenda_writes.h"
 #include "booking_outputs/booking_outputs_api.h"
+#include "booking_flow/booking_flow_writes.h"
 #include "bookings/booking_writes.h"
+#include "calendar/calendar_writes.h"
 #include "core/api_errors.h"
 #include "core/error_message.h"
 #include "core/write_outcome.h"
+#include "display_modes/pairing_writes.h"
 #include "invites/invitation_writes.h"
 #include "rooms/room_writes.h"
+#include "support/support_api.h"
 #include "support/support_writes.h"
 
 #include <QJsonArray>
@@ -29,6 +35,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using WriteCall = std::function<QCoro::Task<WriteResult>(ApiService&)>;
+// What a row needs of the stand-in beyond the fixture (the administrator's id given).
+using Prepare = std::function<void(standin::StandInBackend&, const QString& adminId)>;
 
 // How the answer goes astray.
 enum class Fate {
@@ -40,6 +48,7 @@ enum class Fate {
 
 const QString kRoomId = u"rb_pending"_s;
 const QString kTicketId = u"tk_open"_s;
+const QString kWatchCode = u"K7M2QP"_s;
 
 const QString kMaySaved = u"The server's answer did not arrive, so this may have been saved. "_s;
 const QString kNotSaved = u"The server's answer did not arrive, and the change is not there: it was not saved. Try again."_s;
@@ -48,6 +57,7 @@ const QString kBookingWhere = u"Look at the booking's status before trying again
 }  // namespace
 
 Q_DECLARE_METATYPE(WriteCall)
+Q_DECLARE_METATYPE(Prepare)
 Q_DECLARE_METATYPE(Fate)
 
 class TstWriteOutcomes : public QObject {
@@ -64,12 +74,13 @@ private slots:
 
 private:
     std::unique_ptr<EndpointFixture> f;
+    QString adminId;
 };
 
 void TstWriteOutcomes::init()
 {
     f = std::make_unique<EndpointFixture>();
-    const QString adminId = signInAdminWithOddRecords(*f);
+    adminId = signInAdminWithOddRecords(*f);
     auto& data = f->backend().data();
     // Business has signed off, so that its withdrawal shows.
     data.areaApprovals.insert(standin::StandInData::areaKey(kOddId, u"BUSINESS"_s),
@@ -116,6 +127,7 @@ void TstWriteOutcomes::lostAnswers_data()
     QTest::addColumn<Fate>("fate");
     QTest::addColumn<WriteOutcome>("outcome");
     QTest::addColumn<QString>("told");
+    QTest::addColumn<Prepare>("prepare");
 
     struct Write {
         const char* name;
@@ -124,7 +136,26 @@ void TstWriteOutcomes::lostAnswers_data()
         QString path;
         QString lookUpPath;
         QString where;
+        Prepare prepare = {};
+        // What an unsure outcome says when it is not the usual "may have been saved" and `where`.
+        QString unsureText = {};
     };
+    const Prepare bookingApproved = [](standin::StandInBackend& b, const QString&) {
+        b.data().bookings.find(kOddId)->insert(u"status"_s, u"APPROVED"_s);
+    };
+    const Prepare watchShowsCode = [](standin::StandInBackend& b, const QString&) {
+        b.data().watchPairings.insert(kWatchCode, QJsonObject{{u"secret"_s, u"s"_s},
+                                                              {u"expiresAt"_s, 4102444800000.0}});
+    };
+    const Prepare asksForPassword = [](standin::StandInBackend& b, const QString& admin) {
+        b.auth().user(admin)->mustChangePassword = true;
+    };
+    const Prepare refused = [](standin::StandInBackend& b, const QString& admin) {
+        b.auth().user(admin)->accessStatus = u"REJECTED"_s;
+    };
+    QJsonObject fitAnswers;
+    for (const char* key : {"problem", "sponsorship", "ambiguity", "timing", "openness"}) fitAnswers.insert(QLatin1String(key), 4);
+
     // Paths as the stand-in matches them (its records' ids hold a "/").
     const QString booking = u"/api/bookings/{id}"_s;
     const QString room = u"/api/rooms/{id}"_s;
@@ -209,6 +240,73 @@ void TstWriteOutcomes::lostAnswers_data()
          u"/api/auth/users"_s, userWhere},
         {"invitation", [](ApiService& a) { return invitation_writes::create(a, u"guest@example.com"_s); }, "POST",
          u"/api/invitations"_s, QString(), u"Look at the invitations list before sending another."_s},
+        {"booking information changed",
+         [](ApiService& a) {
+             JsonBody body;
+             body.insert(u"requesterName"_s, u"Rita"_s)
+                 .insert(u"organizationName"_s, u"Acme Labs "_s)
+                 .insert(u"vertical"_s, QString())
+                 .insert(u"attendees"_s, QJsonArray{QJsonObject{{u"name"_s, u"Bo"_s}, {u"email"_s, u"bo@example.com"_s}}})
+                 .insert(u"status"_s, u"UNDER_REVIEW"_s);
+             return booking_writes::update(a, kOddId, body);
+         },
+         "PATCH", booking, booking, u"Open the booking and look at its information before editing it again."_s},
+        {"fit assessment",
+         [fitAnswers](ApiService& a) { return booking_flow_writes::saveFit(a, fitAnswers, u"Acme"_s, std::nullopt); }, "POST",
+         u"/api/fit"_s, QString(), u"Save it again to go on: at worst the assessment is kept twice."_s},
+        {"area rating", [](ApiService& a) { return approval_writes::rateArea(a, kOddId, u"MARKETING"_s, 4, u"Quick and clear"_s); },
+         "PUT", u"/api/area-feedback/{id}/MARKETING"_s, u"/api/area-feedback/{id}"_s,
+         u"Look at your rating of the area before rating it again."_s, bookingApproved},
+        {"share link", [](ApiService& a) { return calendar_writes::shareLink(a, kOddId); }, "POST", booking + u"/share"_s,
+         QString(), QString(), {},
+         u"The server's answer did not arrive, so there is no link to share yet. Share again: asking once more does no harm."_s},
+        {"ticket status with a closing note",
+         [](ApiService& a) {
+             const std::function<QCoro::Task<QJsonObject>()> write = [&a] {
+                 JsonBody body;
+                 body.insert(u"status"_s, u"RESOLVED"_s).insert(u"resolutionNote"_s, u"Cable replaced"_s);
+                 return a.patch(u"/api/tickets/"_s + kTicketId, body);
+             };
+             return support_writes::sendStatusWith(a, kTicketId, TicketStatus::RESOLVED, write);
+         },
+         "PATCH", ticket, ticket, u"Look at the ticket's status before changing it again."_s},
+        {"user roles", [](ApiService& a) { return admin_writes::setRoles(a, kOddId, {u"USER"_s, u"MANAGER"_s}); }, "POST",
+         u"/api/auth/users/{id}/roles"_s, u"/api/auth/users"_s, userWhere},
+        {"user areas", [](ApiService& a) { return admin_writes::setAreas(a, kOddId, {u"MARKETING"_s}); }, "POST",
+         u"/api/auth/users/{id}/areas"_s, u"/api/auth/users"_s, userWhere},
+        {"user password reset", [](ApiService& a) { return admin_writes::resetPassword(a, kOddId, u"Fresh#Pass123"_s); },
+         "PATCH", u"/api/auth/users/{id}/password"_s, QString(), QString(), {},
+         u"The server's answer did not arrive, so this may have been saved. Check before trying again."_s},
+        {"watch pairing approved", [](ApiService& a) { return pairing_writes::approve(a, kWatchCode); }, "POST",
+         u"/api/watch/pairing/approve"_s, QString(), u"Look at the watch: it signs in once the code is accepted."_s,
+         watchShowsCode},
+        {"profile name",
+         [](ApiService& a) -> QCoro::Task<WriteResult> {
+             ProfileService profile(a, nullptr);
+             co_return co_await profile.saveNameSettled(u" Ana Maria "_s);
+         },
+         "PATCH", u"/api/auth/me/profile"_s, u"/api/auth/me"_s, u"Look at your profile before trying again."_s},
+        {"profile picture",
+         [](ApiService& a) -> QCoro::Task<WriteResult> {
+             // A PNG's signature and header are enough for the stand-in, which goes by the type.
+             ProfileService profile(a, nullptr);
+             co_return co_await profile.uploadAvatarSettled(QByteArray::fromHex("89504e470d0a1a0a0000000d49484452"), u"me.png"_s);
+         },
+         "POST", u"/api/upload/avatar"_s, u"/api/auth/me"_s, u"Look at your profile before trying again."_s},
+        {"password change", [](ApiService& a) { return account_writes::changePassword(a, u"Secret#123"_s, u"Brand#New456"_s); },
+         "POST", u"/api/auth/me/change-password"_s, QString(),
+         u"Try the change again: if your current password is refused, the new one was saved."_s},
+        {"first password", [](ApiService& a) { return account_writes::setFirstPassword(a, u"Brand#New456"_s); }, "POST",
+         u"/api/auth/me/set-password"_s, u"/api/auth/me"_s, u"Set it again: the same new password does no harm."_s,
+         asksForPassword},
+        {"own account deleted", [](ApiService& a) { return account_writes::deleteAccount(a); }, "DELETE", u"/api/auth/me"_s,
+         u"/api/auth/me"_s, u"Try to sign in again later: if your account is gone, it was deleted."_s},
+        {"access request",
+         [](ApiService& a) { return account_writes::requestAccess(a, u"nova.pessoa"_s, u"Nova"_s, u"Strong#Pass123"_s); }, "POST",
+         u"/api/auth/request-access"_s, QString(),
+         u"Try to sign in with this username and password: if it was sent, you are told it awaits approval."_s},
+        {"access asked again", [](ApiService& a) { return account_writes::requestAccessAgain(a); }, "POST",
+         u"/api/auth/me/request-again"_s, u"/api/auth/me"_s, u"Check the status before asking again."_s, refused},
     };
 
     const QList<std::pair<const char*, Fate>> fates{{"dropped after doing", Fate::droppedAfterDoing},
@@ -219,14 +317,14 @@ void TstWriteOutcomes::lostAnswers_data()
         for (const auto& [fateName, fate] : fates) {
             // With a look-up: what it finds; without one, or when it cannot be asked: unsure.
             WriteOutcome outcome = WriteOutcome::unsure;
-            QString told = kMaySaved + w.where;
+            QString told = w.unsureText.isEmpty() ? kMaySaved + w.where : w.unsureText;
             if (!w.lookUpPath.isEmpty() && fate != Fate::frozen) {
                 const bool done = fate != Fate::droppedBeforeDoing;
                 outcome = done ? WriteOutcome::done : WriteOutcome::failed;
                 told = done ? QString() : kNotSaved;
             }
             QTest::addRow("%s, %s", w.name, fateName)
-                << w.write << w.verb << w.path << w.lookUpPath << w.where << fate << outcome << told;
+                << w.write << w.verb << w.path << w.lookUpPath << w.where << fate << outcome << told << w.prepare;
         }
     }
 }
@@ -240,6 +338,8 @@ void TstWriteOutcomes::lostAnswers()
     QFETCH(Fate, fate);
     QFETCH(WriteOutcome, outcome);
     QFETCH(QString, told);
+    QFETCH(Prepare, prepare);
+    if (prepare) prepare(f->backend(), adminId);
 
     standin::Override hook;
     switch (fate) {

@@ -271,6 +271,58 @@ private slots:
         QCOMPARE(hub.unreadCount(), 2);
     }
 
+    // A read mark or a deletion whose answer is lost may have been done or not: the list is read
+    // again and shows which; nothing is put back or left out on a guess.
+    void lostAnswerShowsWhatTheBackendHolds_data()
+    {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<bool>("done");
+        for (const char* write : {"read", "all read", "delete"})
+            for (const bool done : {true, false})
+                QTest::addRow("%s, %s", write, done ? "done" : "not done") << QString::fromLatin1(write) << done;
+    }
+
+    void lostAnswerShowsWhatTheBackendHolds()
+    {
+        QFETCH(QString, write);
+        QFETCH(bool, done);
+        seed(3);  // shown: n2, n1, n0, all unread
+        await(hub.refreshUnreadCount());
+        NotificationInbox inbox;
+        await(inbox.loadFirstPage());
+        // Done: the backend does it and the connection closes before the answer; not done: it
+        // closes before the backend does anything.
+        const standin::Override lost = done ? standin::Override{.cutAfterBytes = 0} : standin::Override{.dropConnection = true};
+        const QString n1 = backendId(QStringLiteral("n1"));
+        if (write == QStringLiteral("read")) {
+            f->backend->overrideNext("PATCH", QStringLiteral("/api/notifications/{id}/read"), lost);
+            await(inbox.markRead(n1));
+            QCOMPARE(inbox.unreadCount(), done ? 2 : 3);
+        } else if (write == QStringLiteral("all read")) {
+            f->backend->overrideNext("POST", QStringLiteral("/api/notifications/mark-all-read"), lost);
+            await(inbox.markAllRead());
+            QCOMPARE(inbox.unreadCount(), done ? 0 : 3);
+        } else {
+            f->backend->overrideNext("DELETE", QStringLiteral("/api/notifications/{id}"), lost);
+            QVERIFY(inbox.deleteWithUndo(n1));
+            // The list's pages (the hub's counts ask with "isRead").
+            const auto pagesAsked = [this] {
+                int n = 0;
+                for (const standin::Request& r : f->backend->requests())
+                    n += r.method == "GET" && r.path == QStringLiteral("/api/notifications") && r.queryValue(QStringLiteral("isRead")).isEmpty();
+                return n;
+            };
+            f->clock.advance(4000);
+            QTRY_COMPARE(pagesAsked(), 2);
+            QTRY_VERIFY(!inbox.isLoading());
+            QCOMPARE(titles(inbox), done ? QStringList({"n2", "n0"}) : QStringList({"n2", "n1", "n0"}));
+        }
+        QCOMPARE(titles(inbox).size(), f->backend->data().notifications.forUser(user).size());
+        QCOMPARE(inbox.unreadCount(), f->backend->data().notifications.unreadCount(user));
+        QTRY_COMPARE(hub.unreadCount(), f->backend->data().notifications.unreadCount(user));
+        QVERIFY(inbox.error().isEmpty());
+    }
+
     // Paging after deletions starts where the backend's list now continues: nothing is skipped.
     void pagingAfterDeletionsSkipsNothing()
     {

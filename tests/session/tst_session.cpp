@@ -6,6 +6,7 @@
 #include "session/auth_provider.h"
 #include "core/api_errors.h"
 #include "core/api_service.h"
+#include "core/write_outcome.h"
 #include "session/token_storage.h"
 #include "stand_in_backend.h"
 #include "await.h"
@@ -698,6 +699,53 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ApiException, test::await(auth->switchRole(UserRole::ADMIN)));
         QCOMPARE(auth->user()->role, UserRole::MANAGER);
         QCOMPARE(changed.count(), 0);
+    }
+
+    // A role switch whose answer is lost or late is looked up: the account's active role says
+    // whether it was made, and the signed-in user follows it; when the account cannot be asked
+    // either (a frozen server), the person is told that it may have been made and where to look.
+    void switchRoleWithALostAnswer_data()
+    {
+        QTest::addColumn<QString>("fate");
+        QTest::addColumn<WriteOutcome>("outcome");
+        QTest::addColumn<UserRole>("roleAfter");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("switched, answer dropped") << "made" << WriteOutcome::done << UserRole::MANAGER << QString();
+        QTest::newRow("switched, answer late") << "late" << WriteOutcome::done << UserRole::MANAGER << QString();
+        QTest::newRow("dropped before switching")
+            << "lost" << WriteOutcome::failed << UserRole::USER
+            << QStringLiteral("The server's answer did not arrive, and the change is not there: it was not saved. Try again.");
+        QTest::newRow("frozen server") << "frozen" << WriteOutcome::unsure << UserRole::USER
+                                       << QStringLiteral("The server's answer did not arrive, so this may have been saved. "
+                                                         "Look at your role in the profile before switching again.");
+    }
+
+    void switchRoleWithALostAnswer()
+    {
+        QFETCH(QString, fate);
+        QFETCH(WriteOutcome, outcome);
+        QFETCH(UserRole, roleAfter);
+        QFETCH(QString, told);
+        auto auth = startedProvider();
+        test::await(auth->login(QStringLiteral("carla.multi"), QStringLiteral("pw-multi")));
+        QCOMPARE(auth->user()->role, UserRole::USER);
+        ApiService::setWriteTimeoutForTesting(1000);
+        auto restore = qScopeGuard([] { ApiService::setWriteTimeoutForTesting(0); });
+        const QString path = QStringLiteral("/api/auth/switch-role");
+        if (fate == QLatin1String("made")) backend->setOverride("POST", path, {.cutAfterBytes = 0});
+        if (fate == QLatin1String("late")) backend->setOverride("POST", path, {.hold = true});
+        if (fate == QLatin1String("lost")) backend->setOverride("POST", path, {.dropConnection = true});
+        if (fate == QLatin1String("frozen")) {
+            backend->setOverride("POST", path, {.hold = true, .handleOnRelease = true});
+            backend->setOverride("GET", QStringLiteral("/api/auth/me"), {.dropConnection = true});
+        }
+        const WriteResult result = test::await(auth->switchRoleSettled(UserRole::MANAGER));
+        QCOMPARE(result.outcome, outcome);
+        QCOMPARE(result.message, told);
+        QCOMPARE(auth->user()->role, roleAfter);
+        QVERIFY(auth->isSignedIn());
+        backend->releaseHeld();
+        QCOMPARE(backend->countRequests("POST", path), qsizetype(1));
     }
 
     void expiredSessionSignsOutOnce()

@@ -1398,6 +1398,34 @@ private slots:
         QCOMPARE(page->state().tickets.first().messages.size(), 1);
     }
 
+    // A file whose upload answer is lost may be stored, but the ticket cannot name it: the tile
+    // waits with Retry, and what is said is that it is not attached yet, not that it failed. It
+    // went out once; Retry sends it again and the ticket names that one.
+    void anUploadWhoseAnswerIsLostIsNotCalledFailed()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        withoutTheChat();
+        CreateTicketScreen* page = nullptr;
+        QVERIFY((page = openCreationForm()));
+        pick(page, writeFile(u"shot.png"_s, 512));
+        QTest::keyClicks(page->findChild<QLineEdit*>(u"ticketTitleField"_s), u"Printer jams"_s);
+        QTest::keyClicks(page->findChild<QPlainTextEdit*>(u"ticketDescriptionField"_s), u"Every morning"_s);
+        auto* submit = page->findChild<QPushButton*>(u"submitTicket"_s);
+        f->backend->overrideNext("POST", u"/api/upload/attachment"_s, standin::Override{.cutAfterBytes = 0});
+        QTest::mouseClick(submit, Qt::LeftButton);
+        QTRY_COMPARE(page->form().files.at(0).state, NewTicketForm::File::State::failed);
+        QTRY_VERIFY(SnackBar::shownIn(page));
+        QCOMPARE(SnackBar::shownIn(page)->text(),
+                 u"The server's answer for shot.png did not arrive, so it is not attached yet. Send it again: the ticket shows each file once."_s);
+        QVERIFY(page->tiles().at(0)->retryButton()->isVisible());
+        QCOMPARE(f->backend->countRequests("POST", u"/api/upload/attachment"_s), 1);
+        QCOMPARE(f->backend->countRequests("POST", u"/api/tickets"_s), 0);
+        QTest::mouseClick(page->tiles().at(0)->retryButton(), Qt::LeftButton);
+        QTRY_COMPARE(page->form().files.at(0).state, NewTicketForm::File::State::uploaded);
+        QCOMPARE(f->backend->countRequests("POST", u"/api/upload/attachment"_s), 2);
+    }
+
     void creationWithTwoFilesOneFailingThenRetried()
     {
         f = std::make_unique<RealtimeFixture>();

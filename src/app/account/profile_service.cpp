@@ -137,4 +137,29 @@ WriteCheck ProfileService::avatarCheck(std::optional<QString> before) const
     return {[&api, auth, shows] { return accountShows(api, auth, shows); }, whereToCheck()};
 }
 
+QCoro::Task<WriteResult> ProfileService::saveNameSettled(QString name)
+{
+    std::exception_ptr failure;
+    try {
+        co_await saveName(name);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    const WriteCheck check = nameCheck(name);
+    co_return co_await settleWrite(failure, check);
+}
+
+QCoro::Task<WriteResult> ProfileService::uploadAvatarSettled(QByteArray bytes, QString fileName)
+{
+    const std::optional<QString> before = auth_ && auth_->user() ? auth_->user()->avatarUrl : std::nullopt;
+    const WriteCheck check = avatarCheck(before);
+    std::exception_ptr failure;
+    try {
+        co_await uploadAvatar(std::move(bytes), fileName);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_return co_await settleWrite(failure, check);
+}
+
 }  // namespace orvo

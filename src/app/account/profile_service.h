@@ -59,6 +59,10 @@ public:
     // then becomes the signed-in user's.
     WriteCheck nameCheck(QString name) const;
     WriteCheck avatarCheck(std::optional<QString> before) const;
+    // saveName and uploadAvatar, each sent once and settled with its look-up above (the picture's
+    // "before" is the signed-in user's avatar as it starts).
+    QCoro::Task<WriteResult> saveNameSettled(QString name);
+    QCoro::Task<WriteResult> uploadAvatarSettled(QByteArray bytes, QString fileName);
     static QString whereToCheck();
 
 private:

@@ -36,9 +36,24 @@ QCoro::Task<bool> areaShows(ApiService& api, QString bookingId, QString area, QJ
     co_return false;
 }
 
+QCoro::Task<bool> ratingShows(ApiService& api, QString bookingId, QString area, int rating, QString comment)
+{
+    const QJsonObject reply = co_await approvals_api::getAreaFeedback(api, bookingId);
+    for (const QJsonValue& entry : reply.value(u"areas"_s).toArray()) {
+        const QJsonObject record = entry.toObject();
+        if (record.value(u"area"_s).toString() != area) continue;
+        const QJsonValue mine = record.value(u"myFeedback"_s);
+        if (!mine.isObject()) co_return false;
+        co_return mine.toObject().value(u"rating"_s).toInt() == rating &&
+            mine.toObject().value(u"comment"_s).toString().trimmed() == comment.trimmed();
+    }
+    co_return false;
+}
+
 }  // namespace
 
 QString whereToCheckSignOff() { return tr(u"Look at the area's sign-off before trying again."_s); }
+QString whereToCheckRating() { return tr(u"Look at your rating of the area before rating it again."_s); }
 QString whereToCheckBudget() { return tr(u"Look at the budget before trying again."_s); }
 
 QCoro::Task<WriteResult> saveAreaApproval(ApiService& api, QString bookingId, QString area, QJsonObject items,
@@ -50,6 +65,16 @@ QCoro::Task<WriteResult> saveAreaApproval(ApiService& api, QString bookingId, QS
     const QJsonObject checklist{{u"itens"_s, items}, {u"campos"_s, fields}, {u"notas"_s, notes}};
     const WriteCheck check{[&api, bookingId, area, checklist, status] { return areaShows(api, bookingId, area, checklist, status); },
                            whereToCheckSignOff()};
+    co_return co_await sendWrite(write, check);
+}
+
+QCoro::Task<WriteResult> rateArea(ApiService& api, QString bookingId, QString area, int rating, QString comment)
+{
+    const std::function<QCoro::Task<QJsonObject>()> write = [&api, bookingId, area, rating, comment] {
+        return approvals_api::rateArea(api, bookingId, area, rating, comment);
+    };
+    const WriteCheck check{[&api, bookingId, area, rating, comment] { return ratingShows(api, bookingId, area, rating, comment); },
+                           whereToCheckRating()};
     co_return co_await sendWrite(write, check);
 }
 

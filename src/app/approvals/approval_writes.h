@@ -25,7 +25,13 @@ QCoro::Task<WriteResult> saveAreaApproval(ApiService& api, QString bookingId, QS
 // any failure; a lost answer leaves them unsure, pointing at the budget.
 QCoro::Task<WriteResult> budgetWrite(std::function<QCoro::Task<QJsonObject>()> write);
 
+// A requester's rating of an area: after a lost or late answer the ratings are read again (GET
+// /api/area-feedback/<bookingId>) and it counts as done when the area shows the person's own
+// rating with that score and comment.
+QCoro::Task<WriteResult> rateArea(ApiService& api, QString bookingId, QString area, int rating, QString comment);
+
 QString whereToCheckSignOff();
+QString whereToCheckRating();
 QString whereToCheckBudget();
 
 }  // namespace approval_writes

@@ -2,6 +2,7 @@
 
 #include "booking_flow/booking_flow_api.h"
 #include "core/draft_store.h"
+#include "bookings/booking_writes.h"
 #include "bookings/bookings_api.h"
 #include "bookings/fit_verdict.h"
 #include "core/api_errors.h"
@@ -380,16 +381,17 @@ QCoro::Task<void> BookingFlowService::saveEdit()
     }
     const std::function<void()> onDone = onDone_;
     presenter_->showProgress();
-    std::exception_ptr failure;
-    try {
-        co_await bookings_api::updateBooking(ApiService::instance(), *state_.bookingId, state_.editBody());
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    // After a lost or late answer the booking is read again; what was typed stays while unsure.
+    const WriteResult result =
+        co_await booking_writes::update(ApiService::instance(), *state_.bookingId, state_.editBody());
     presenter_->hideProgress();
-    if (failure) {
+    if (result.unsure()) {
+        if (presenter_->isLive()) presenter_->notify(FlowNotice::warning, result.message, kUnsureWriteNoticeMs);
+        co_return;
+    }
+    if (result.failed()) {
         if (presenter_->isLive())
-            presenter_->notify(FlowNotice::error, trArgs(u"Error updating booking: %s"_s, {errorMessage(failure)}),
+            presenter_->notify(FlowNotice::error, trArgs(u"Error updating booking: %s"_s, {result.message}),
                                kUpdateErrorMs);
         co_return;
     }

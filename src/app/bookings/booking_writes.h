@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/json_body.h"
 #include "core/write_outcome.h"
 
 #include <QString>
@@ -25,8 +26,17 @@ QCoro::Task<WriteResult> cancel(ApiService& api, QString bookingId, std::optiona
 QCoro::Task<WriteResult> userReschedule(ApiService& api, QString bookingId, QString date, QString startTime,
                                         QString duration);
 
+// A change of the booking's information (PATCH /api/bookings/<id>): done when the booking shows
+// the plain fields sent (texts trimmed, an empty text as no value, dates to the day, times to the
+// minute). Lists, nested objects and the status are the server's to shape and are not compared; a
+// field the booking does not show is passed over, and a booking that shows none of them cannot
+// tell (the change stays unsure).
+QCoro::Task<WriteResult> update(ApiService& api, QString bookingId, JsonBody body);
+
 // Where a person sees whether a write on a booking was done.
 QString whereToCheck();
+// Where a person sees whether a change of the booking's information was saved.
+QString whereToCheckEdit();
 
 }  // namespace booking_writes
 }  // namespace orvo

@@ -29,6 +29,17 @@ QList<AppNotification> pageOf(const QJsonObject& reply)
     return page;
 }
 
+bool lostAnswer(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return replyLost(e);
+    } catch (...) {
+    }
+    return false;
+}
+
 }  // namespace
 
 NotificationInbox::NotificationInbox(QObject* parent) : QObject(parent)
@@ -83,6 +94,8 @@ QCoro::Task<void> NotificationInbox::loadFirstPage()
     }
     if (!self || load != load_) co_return;
     if (ok) {
+        // An entry whose deletion waits for its undo window stays out of the list.
+        if (pending_) page.removeIf([this](const AppNotification& n) { return n.id == pending_->entry.id; });
         entries_ = page;
         offset_ = kPageSize;
         hasMore_ = page.size() == kPageSize;
@@ -141,12 +154,16 @@ QCoro::Task<void> NotificationInbox::markRead(QString id)
     QPointer<NotificationInbox> self(this);
     const AppNotification before = entries_[i];
     replace(before.copyWith(true));
+    bool lost = false;
     try {
         co_await UnifiedNotificationService::instance().markAsRead(id);
     } catch (const std::exception& e) {
         qDebug().noquote() << "NotificationsDrawer: failed to mark as read:" << errorText(e);
-        if (self) replace(before);
+        lost = replyLost(e);
+        if (self && !lost) replace(before);
     }
+    // Its answer was lost: the mark may be there or not, and the list read again shows which.
+    if (self && lost) co_await loadFirstPage();
 }
 
 QCoro::Task<void> NotificationInbox::markAllRead()
@@ -155,15 +172,18 @@ QCoro::Task<void> NotificationInbox::markAllRead()
     const QList<AppNotification> before = entries_;
     for (AppNotification& n : entries_) n = n.copyWith(true);
     emit changed();
+    bool lost = false;
     try {
         co_await UnifiedNotificationService::instance().markAllAsRead();
     } catch (const std::exception& e) {
         qDebug().noquote() << "NotificationsDrawer: failed to mark all as read:" << errorText(e);
-        if (self) {
+        lost = replyLost(e);
+        if (self && !lost) {
             entries_ = before;
             emit changed();
         }
     }
+    if (self && lost) co_await loadFirstPage();
 }
 
 bool NotificationInbox::deleteWithUndo(const QString& id)
@@ -228,10 +248,15 @@ QCoro::Task<void> NotificationInbox::sendDelete(Deletion deletion)
     if (failure) {
         qDebug().noquote() << u"NotificationsDrawer: failed to delete notification "_s + deletion.entry.id + u": "_s +
                                   errorText(failure);
-        if (self) {
-            if (deletion.shiftedOffset) ++offset_;
-            reinsert(deletion.entry, deletion.index);
+        if (!self) co_return;
+        if (lostAnswer(failure)) {
+            // It may be gone or not: the list read again shows which (and the count follows).
+            UnifiedNotificationService::instance().noteDeleted(false);
+            co_await loadFirstPage();
+            co_return;
         }
+        if (deletion.shiftedOffset) ++offset_;
+        reinsert(deletion.entry, deletion.index);
         co_return;
     }
     UnifiedNotificationService::instance().noteDeleted(!deletion.entry.isRead);

@@ -29,13 +29,16 @@ public:
     QCoro::Task<void> loadFirstPage();
     // The next page, when there is one and none is loading.
     QCoro::Task<void> loadMore();
-    // Marks one entry read at once and tells the backend; a failure puts the entry back.
+    // Marks one entry read at once and tells the backend; a refusal puts the entry back, and a
+    // lost answer (the mark may be there or not) reads the first page again, which shows it.
     QCoro::Task<void> markRead(QString id);
-    // Marks every entry read at once and tells the backend; a failure restores the list.
+    // Marks every entry read at once and tells the backend; a refusal restores the list, and a
+    // lost answer reads the first page again.
     QCoro::Task<void> markAllRead();
 
     // Takes an entry out of the list; the backend deletes it when the undo window ends, when the
     // next deletion starts or when commitPendingDeletion() is called. False when it is not there.
+    // A refused deletion puts the entry back; a lost answer reads the first page again.
     bool deleteWithUndo(const QString& id);
     // Puts the pending deletion's entry back at its place; nothing is sent.
     void undoDelete();

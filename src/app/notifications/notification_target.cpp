@@ -103,10 +103,10 @@ QCoro::Task<void> switchRoleIfNeeded(AuthProvider* authIn, std::optional<QString
     const User user = *auth->user();
     const std::optional<UserRole> role = roleToOpen(user.roles, user.role, forRole);
     if (!role) co_return;
-    try {
-        co_await auth->switchRole(*role);
-    } catch (const std::exception& e) {
-        qDebug().noquote() << "[Notifications] role switch failed:" << e.what();
+    // A lost answer is looked up; a switch that cannot be told leaves the role as the client knows it.
+    const WriteResult result = co_await auth->switchRoleSettled(*role);
+    if (!result.done()) {
+        qDebug().noquote() << "[Notifications] role not switched:" << result.message;
         co_return;
     }
     if (!auth) co_return;

@@ -3,6 +3,8 @@
 #include "session/auth_api.h"
 #include "core/api_errors.h"
 #include "core/api_service.h"
+#include "core/l10n/l10n.h"
+#include "core/wire_enum.h"
 #include "session/biometric_service.h"
 #include "session/token_storage.h"
 #include "core/fire_and_forget.h"
@@ -448,6 +450,36 @@ QCoro::Task<void> AuthProvider::switchRole(UserRole role)
     if (generation != generation_ || !user_) throw UnauthorizedException();
     user_ = std::move(user);
     emit changed();
+}
+
+QString AuthProvider::whereToCheckRole() { return orvo::tr(QString::fromUtf8("Look at your role in the profile before switching again.")); }
+
+QCoro::Task<WriteResult> AuthProvider::switchRoleSettled(UserRole role)
+{
+    const quint64 generation = generation_;
+    std::exception_ptr failure;
+    try {
+        co_await switchRole(role);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    const std::function<QCoro::Task<bool>()> lookUp = [this, generation, role] { return showsRole(generation, role); };
+    const WriteCheck check{lookUp, whereToCheckRole()};
+    co_return co_await settleWrite(failure, check);
+}
+
+QCoro::Task<bool> AuthProvider::showsRole(quint64 generation, UserRole role)
+{
+    QPointer<AuthProvider> self(this);
+    const QJsonObject reply = co_await auth_api::me(api_);
+    const QJsonValue inner = reply.value(QString::fromUtf8("user"));
+    const QJsonObject account = inner.isObject() ? inner.toObject() : reply;
+    if (account.value(QString::fromUtf8("role")).toString() != enumName(role)) co_return false;
+    // Found after the session it was asked in has ended: it signs nobody in again.
+    if (!self || generation != generation_ || !user_) throw UnauthorizedException();
+    user_ = User::fromJson(account);
+    emit changed();
+    co_return true;
 }
 
 void AuthProvider::updateUser(const QJsonObject& json)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/write_outcome.h"
 #include "session/user.h"
 
 #include <QList>
@@ -77,6 +78,11 @@ public:
     // failure (the user is signed out all the same).
     QCoro::Task<void> logout();
     QCoro::Task<void> switchRole(UserRole role);
+    // switchRole sent once and settled by core/write_outcome.h: after a lost or late answer the
+    // account (GET /api/auth/me) says whether its active role is now `role`, and when it is, that
+    // account becomes the signed-in user. Screens use this one.
+    QCoro::Task<WriteResult> switchRoleSettled(UserRole role);
+    static QString whereToCheckRole();
     void updateUser(const QJsonObject& json);
     void clearMustChangePassword();
     QCoro::Task<void> restoreSessionFromCookie(QString cookie);
@@ -89,6 +95,8 @@ signals:
     void connectionChanged();
 
 private:
+    // The look-up of switchRoleSettled.
+    QCoro::Task<bool> showsRole(quint64 generation, UserRole role);
     // A sign-in, sign-out or expiry begins: what was under way for the session before speaks no
     // more for the next one.
     void beginSessionPeriod();

@@ -39,4 +39,11 @@ WriteCheck statusCheck(ApiService& api, QString ticketId, TicketStatus status)
     return {[&api, ticketId, status] { return hasStatus(api, ticketId, status); }, whereToCheck()};
 }
 
+QCoro::Task<WriteResult> sendStatusWith(ApiService& api, QString ticketId, TicketStatus status,
+                                        std::function<QCoro::Task<QJsonObject>()> write)
+{
+    const WriteCheck check = statusCheck(api, ticketId, status);
+    co_return co_await sendWrite(std::move(write), check);
+}
+
 }  // namespace orvo::support_writes

@@ -19,6 +19,10 @@ namespace support_writes {
 QCoro::Task<WriteResult> setStatus(ApiService& api, QString ticketId, TicketStatus status);
 // The look-up setStatus uses, for a status sent another way (with a closing note, from the chat).
 WriteCheck statusCheck(ApiService& api, QString ticketId, TicketStatus status);
+// A new status sent by `write` another way (the chat's own request, with its closing note), once,
+// and settled with statusCheck: the note travels in the same request as the status.
+QCoro::Task<WriteResult> sendStatusWith(ApiService& api, QString ticketId, TicketStatus status,
+                                        std::function<QCoro::Task<QJsonObject>()> write);
 
 QString whereToCheck();
 

@@ -953,21 +953,19 @@ QCoro::Task<void> TicketConversation::applyStatus(TicketStatus status, std::opti
     QJsonArray replyMessages;
     std::optional<QString> failure;
     const QString path = u"/api/tickets/"_s + pathSegment(ticketId_);
-    std::exception_ptr sendFailure;
-    try {
-        const QJsonObject json = co_await channel->patch(path, std::move(body));
-        if (!self || closed_) co_return;
-        NewestPage page = decodeNewestPage(json, kPageSize);
-        updated = std::move(page.ticket);
-        replyMessages = std::move(page.all);
-    } catch (...) {
-        sendFailure = std::current_exception();
-    }
-    if (sendFailure) {
-        // A lost answer: the ticket says whether it took the status (and the note with it).
-        const WriteCheck check = support_writes::statusCheck(ApiService::instance(), ticketId_, status);
-        const WriteResult settled = co_await settleWrite(sendFailure, check);
-        if (!self || closed_) co_return;
+    // Sent once; a lost answer: the ticket says whether it took the status (and the note with it).
+    const std::function<QCoro::Task<QJsonObject>()> write = [channel, path, body] { return channel->patch(path, body); };
+    const WriteResult settled = co_await support_writes::sendStatusWith(ApiService::instance(), ticketId_, status, write);
+    if (!self || closed_) co_return;
+    if (settled.answered()) {
+        try {
+            NewestPage page = decodeNewestPage(settled.reply, kPageSize);
+            updated = std::move(page.ticket);
+            replyMessages = std::move(page.all);
+        } catch (const std::exception& e) {
+            failure = errorMessage(e);
+        }
+    } else {
         if (settled.done()) {
             updatingStatus_ = false;
             if (std::exchange(statusInDoubt_, std::nullopt)) emit failureOutdated(kStatusNotice);

@@ -2,6 +2,7 @@
 
 #include "account/ui/account_text.h"
 #include "account/account_api.h"
+#include "account/account_writes.h"
 #include "core/error_message.h"
 #include "session/app_context.h"
 #include "core/l10n/l10n.h"
@@ -212,8 +213,14 @@ QCoro::Task<void> ChangePasswordScreen::submit()
     busy_ = true;
     refresh();
     std::exception_ptr failure;
+    std::optional<WriteResult> unsaved;
     try {
-        co_await account_api::setPassword(ApiService::instance(), password);
+        // A lost answer: the account says whether it still asks for a password.
+        const WriteResult result = co_await account_writes::setFirstPassword(ApiService::instance(), password);
+        if (!result.done()) {
+            unsaved = result;
+            throw AppError(result.message);
+        }
         co_await BiometricService::instance().updateStoredPassword(password);
         if (self) {
             AuthProvider* auth = AppContext::auth();
@@ -225,7 +232,11 @@ QCoro::Task<void> ChangePasswordScreen::submit()
         failure = std::current_exception();
     }
     if (!self) co_return;
-    if (failure) ToastNotification::show(this, ownErrorMessage(failure), ToastType::error);
+    if (unsaved)
+        ToastNotification::show(this, unsaved->message, unsaved->unsure() ? ToastType::warning : ToastType::error,
+                                kUnsureWriteNoticeMs);
+    else if (failure)
+        ToastNotification::show(this, ownErrorMessage(failure), ToastType::error);
     busy_ = false;
     refresh();
 }

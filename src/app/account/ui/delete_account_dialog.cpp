@@ -1,6 +1,7 @@
 #include "account/ui/delete_account_dialog.h"
 
 #include "account/profile_service.h"
+#include "account/account_writes.h"
 #include "account/ui/account_field.h"
 #include "account/ui/profile_style.h"
 #include "core/api_service.h"
@@ -109,19 +110,15 @@ QCoro::Task<bool> DeleteAccountDialog::ask(QWidget* window, std::function<void(b
         fireAndForget(
             [](QPointer<PanelRoute> r, std::shared_ptr<bool> busy, AccountField* f, std::function<void()> redraw,
                std::function<void(bool)> busyChanged) -> QCoro::Task<void> {
-                std::optional<QString> failure;
-                try {
-                    co_await ProfileService(ApiService::instance(), AppContext::auth()).deleteAccount();
-                } catch (const std::exception& e) {
-                    failure = errorMessage(e);
-                }
-                if (!failure) {
+                // A lost answer: the session's own answer tells whether the account is gone.
+                const WriteResult result = co_await account_writes::deleteAccount(ApiService::instance());
+                if (result.done()) {
                     if (r) r->close(QVariant(true));
                     co_return;
                 }
                 if (!r) co_return;
                 *busy = false;
-                f->setError(*failure);
+                f->setError(result.message);
                 redraw();
                 if (busyChanged) busyChanged(false);
             }(routeGuard, deleting, field, refresh, busyChanged),

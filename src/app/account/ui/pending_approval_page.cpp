@@ -2,6 +2,7 @@
 
 #include "account/ui/account_text.h"
 #include "account/account_api.h"
+#include "account/account_writes.h"
 #include "session/app_context.h"
 #include "core/l10n/l10n.h"
 #include "session/auth_provider.h"
@@ -208,15 +209,25 @@ QCoro::Task<void> PendingApprovalScreen::requestAgain()
     sendingAgain_ = true;
     refresh();
     std::exception_ptr failure;
+    std::optional<WriteResult> unsent;
     try {
-        co_await account_api::requestAccessAgain(ApiService::instance());
-        co_await auth->checkAuth(true);
-        if (self) ToastNotification::show(this, orvo::tr(QStringLiteral("Request sent again.")), ToastType::success);
+        // A lost answer: the account says whether the request is pending again.
+        const WriteResult result = co_await account_writes::requestAccessAgain(ApiService::instance());
+        if (!result.done()) {
+            unsent = result;
+        } else {
+            co_await auth->checkAuth(true);
+            if (self) ToastNotification::show(this, orvo::tr(QStringLiteral("Request sent again.")), ToastType::success);
+        }
     } catch (...) {
         failure = std::current_exception();
     }
     if (!self) co_return;
-    if (failure) ToastNotification::show(this, errorMessage(failure), ToastType::error);
+    if (unsent)
+        ToastNotification::show(this, unsent->message, unsent->unsure() ? ToastType::warning : ToastType::error,
+                                kUnsureWriteNoticeMs);
+    else if (failure)
+        ToastNotification::show(this, errorMessage(failure), ToastType::error);
     sendingAgain_ = false;
     refresh();
 }

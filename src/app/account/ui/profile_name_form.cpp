@@ -84,15 +84,8 @@ QCoro::Task<void> ProfileNameForm::save()
     refreshBusy();
     ProfileService service(ApiService::instance(), AppContext::auth());
     const QString name = name_->text();
-    std::exception_ptr failure;
-    try {
-        co_await service.saveName(name);
-    } catch (...) {
-        failure = std::current_exception();
-    }
     // A lost answer: the account says whether the name was saved.
-    const WriteCheck check = service.nameCheck(name);
-    const WriteResult result = co_await settleWrite(failure, check);
+    const WriteResult result = co_await service.saveNameSettled(name);
     if (!self) co_return;
     saving_ = false;
     refreshBusy();

@@ -1,6 +1,7 @@
 #include "account/ui/profile_password_form.h"
 
 #include "account/profile_service.h"
+#include "account/account_writes.h"
 #include "account/ui/account_field.h"
 #include "account/ui/profile_style.h"
 #include "core/api_service.h"
@@ -75,25 +76,22 @@ QCoro::Task<void> ProfilePasswordForm::submit()
     QPointer<ProfilePasswordForm> self(this);
     changing_ = true;
     refreshBusy();
-    std::optional<QString> failure;
-    try {
-        co_await ProfileService(ApiService::instance(), AppContext::auth()).changePassword(current_->text(), next_->text());
-        if (!self) co_return;
-        for (AccountField* f : {current_, next_, confirmation_}) {
-            f->setText(QString());
-            f->setError(std::nullopt);
-        }
-        ToastNotification::show(this, orvo::tr(QStringLiteral("Password changed successfully!")), ToastType::success);
-        changing_ = false;
-        refreshBusy();
-        emit changed();
-    } catch (const std::exception& e) {
-        failure = errorMessage(e);
-    }
-    if (!self || !failure) co_return;
-    ToastNotification::show(this, *failure, ToastType::error);
+    // Nothing shows a password: a lost answer is told as one that may have been saved.
+    const WriteResult result = co_await account_writes::changePassword(ApiService::instance(), current_->text(), next_->text());
+    if (!self) co_return;
     changing_ = false;
     refreshBusy();
+    if (!result.done()) {
+        ToastNotification::show(this, result.message, result.unsure() ? ToastType::warning : ToastType::error,
+                                kUnsureWriteNoticeMs);
+        co_return;
+    }
+    for (AccountField* f : {current_, next_, confirmation_}) {
+        f->setText(QString());
+        f->setError(std::nullopt);
+    }
+    ToastNotification::show(this, orvo::tr(QStringLiteral("Password changed successfully!")), ToastType::success);
+    emit changed();
 }
 
 }  // namespace orvo

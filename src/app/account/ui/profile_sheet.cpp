@@ -543,17 +543,9 @@ QCoro::Task<void> ProfileDrawer::uploadAvatarBytes(QByteArray bytes, QString fil
     QPointer<ProfileDrawer> self(this);
     uploading_ = true;
     refreshBusy();
-    AuthProvider* auth = AppContext::auth();
-    const std::optional<QString> before = auth && auth->user() ? auth->user()->avatarUrl : std::nullopt;
-    const WriteCheck check = service().avatarCheck(before);
-    std::exception_ptr failure;
-    try {
-        co_await service().uploadAvatar(bytes, fileName);
-    } catch (...) {
-        failure = std::current_exception();
-    }
     // A lost answer: the account says whether the picture arrived.
-    const WriteResult result = co_await settleWrite(failure, check);
+    ProfileService profile = service();
+    const WriteResult result = co_await profile.uploadAvatarSettled(bytes, fileName);
     if (!self) co_return;
     uploading_ = false;
     refreshBusy();
@@ -572,19 +564,20 @@ QCoro::Task<void> ProfileDrawer::handleSwitchRole(UserRole role)
     QPointer<ProfileDrawer> self(this);
     switching_ = true;
     rebuildRoleSwitcher();
-    std::optional<QString> failure;
-    try {
-        co_await auth->switchRole(role);
-        if (!self) co_return;
+    // A lost answer: the account says which role is active.
+    const WriteResult result = co_await auth->switchRoleSettled(role);
+    if (!self) co_return;
+    if (result.done()) {
         QWidget* context = window();
         closePanel(this);
         NavigationService::instance().navigateTo(homeOf(role));
         ToastNotification::show(context, trArgs(QString::fromUtf8("Switched to %s role"), {roleLabel(role)}), ToastType::success);
-    } catch (const std::exception& e) {
-        failure = errorMessage(e);
+        co_return;
     }
-    if (!self || !failure) co_return;
-    showError(*failure);
+    if (result.unsure())
+        ToastNotification::show(this, result.message, ToastType::warning, kUnsureWriteNoticeMs);
+    else
+        showError(result.message);
     switching_ = false;
     rebuildRoleSwitcher();
 }

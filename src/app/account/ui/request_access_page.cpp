@@ -2,6 +2,7 @@
 
 #include "account/ui/account_text.h"
 #include "account/account_api.h"
+#include "account/account_writes.h"
 #include "core/l10n/l10n.h"
 #include "core/api_service.h"
 #include "session/corporate_user.h"
@@ -278,16 +279,12 @@ QCoro::Task<void> RequestAccessScreen::submit()
     const QString username = CorporateUser::sanitize(user_->text());
     const QString fullName = name_->text();
     const QString password = password_->text();
-    std::exception_ptr failure;
-    try {
-        co_await account_api::requestAccess(ApiService::instance(), username, fullName, password);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    // Nobody is signed in to look it up: a lost answer says how to tell whether it was sent.
+    const WriteResult result = co_await account_writes::requestAccess(ApiService::instance(), username, fullName, password);
     if (!self) co_return;
     submitting_ = false;
-    if (failure) {
-        error_ = errorMessage(failure);
+    if (!result.done()) {
+        error_ = result.message;
     } else {
         sent_ = true;
         sentUser_ = username;

@@ -1,5 +1,6 @@
 #include "approvals/ui/area_reports_widgets.h"
 
+#include "approvals/approval_writes.h"
 #include "approvals/approvals_api.h"
 #include "approvals/ui/approvals_look.h"
 #include "booking_outputs/teams_link.h"
@@ -293,24 +294,27 @@ QCoro::Task<void> AreaFeedbackCard::send(ApprovalArea area)
     QPlainTextEdit* edit = comments_.value(int(area));
     const QString comment = edit ? edit->toPlainText() : QString();
     render();
-    try {
-        co_await approvals_api::rateArea(ApiService::instance(), bookingId_, approval_area::wireName(area), rating, comment);
-    } catch (...) {
-        if (!self)
-            co_return;
-        sending_.reset();
-        render();
-        ToastNotification::show(this, errorMessage(std::current_exception()), ToastType::error);
-        co_return;
-    }
+    // After a lost or late answer the ratings are read again and tell.
+    const WriteResult result =
+        co_await approval_writes::rateArea(ApiService::instance(), bookingId_, approval_area::wireName(area), rating, comment);
     if (!self)
         co_return;
+    if (result.failed()) {
+        sending_.reset();
+        render();
+        ToastNotification::show(this, result.message, ToastType::error);
+        co_return;
+    }
+    // Done, or unsure: the ratings are read again and show what the server holds.
     co_await load();
     if (!self)
         co_return;
     sending_.reset();
     render();
-    ToastNotification::show(this, orvo::tr(u"Thanks for the feedback"_s), ToastType::success);
+    if (result.unsure())
+        ToastNotification::show(this, result.message, ToastType::warning, kUnsureWriteNoticeMs);
+    else
+        ToastNotification::show(this, orvo::tr(u"Thanks for the feedback"_s), ToastType::success);
 }
 
 void AreaFeedbackCard::render()

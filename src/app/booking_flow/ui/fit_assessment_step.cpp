@@ -1,6 +1,7 @@
 #include "booking_flow/ui/fit_assessment_step.h"
 
 #include "booking_flow/booking_flow_api.h"
+#include "booking_flow/booking_flow_writes.h"
 #include "booking_flow/fit_questions.h"
 #include "booking_flow/scene_motion.h"
 #include "booking_flow/verticals.h"
@@ -450,21 +451,17 @@ QCoro::Task<void> FitAssessmentStep::save()
     if (!ticket) co_return;
     if (panel_) panel_->setSaving(true);
     QPointer<FitAssessmentStep> self(this);
-    std::exception_ptr failure;
-    QJsonObject saved;
-    try {
-        saved = co_await booking_flow_api::saveFitAssessment(ApiService::instance(), state_.answersJson(),
-                                                             state_.trimmedCompany(), state_.vertical());
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const WriteResult result = co_await booking_flow_writes::saveFit(ApiService::instance(), state_.answersJson(),
+                                                                     state_.trimmedCompany(), state_.vertical());
     if (!self) co_return;
     state_.savingEnded();
     if (panel_) panel_->setSaving(false);
-    if (failure) {
-        ToastNotification::show(this, errorMessage(failure), ToastType::error);
+    if (!result.done()) {
+        ToastNotification::show(this, result.message, result.unsure() ? ToastType::warning : ToastType::error,
+                                result.unsure() ? kUnsureWriteNoticeMs : ToastNotification::kDefaultDurationMs);
         co_return;
     }
+    const QJsonObject saved = result.reply;
     // Nothing changes the answers while saving (Answer again waits), so the record is theirs.
     if (*ticket != state_.revision()) co_return;
     if (inputs_.onFitDone) inputs_.onFitDone(state_.fitRecord(saved));

@@ -1,6 +1,7 @@
 #include "booking_outputs/ui/booking_edit_page.h"
 
 #include "bookings/booking.h"
+#include "bookings/booking_writes.h"
 #include "bookings/bookings_api.h"
 #include "bookings/organization_types.h"
 #include "core/api_service.h"
@@ -593,17 +594,18 @@ QCoro::Task<void> BookingEditPage::save()
     QPointer<BookingEditPage> self(this);
     saving_ = true;
     refreshButtons();
-    std::exception_ptr failure;
-    try {
-        co_await bookings_api::updateBooking(ApiService::instance(), form_.bookingId, form_.body());
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    // After a lost or late answer the booking is read again; the page and what was typed stay
+    // while it cannot tell.
+    const WriteResult result = co_await booking_writes::update(ApiService::instance(), form_.bookingId, form_.body());
     if (!self) co_return;
     saving_ = false;
     refreshButtons();
-    if (failure) {
-        ToastNotification::show(this, trArgs(u"Error: %s"_s, {errorMessage(failure)}), ToastType::error, 5000);
+    if (result.unsure()) {
+        ToastNotification::show(this, result.message, ToastType::warning, kUnsureWriteNoticeMs);
+        co_return;
+    }
+    if (result.failed()) {
+        ToastNotification::show(this, trArgs(u"Error: %s"_s, {result.message}), ToastType::error, 5000);
         co_return;
     }
     ToastNotification::show(window(), orvo::tr(u"Booking updated successfully! Status changed to Under Review."_s),

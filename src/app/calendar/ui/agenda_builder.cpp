@@ -4,6 +4,7 @@
 #include "booking_outputs/booking_outputs_api.h"
 #include "calendar/availability_rules.h"
 #include "calendar/calendar_api.h"
+#include "calendar/calendar_writes.h"
 #include "calendar/ui/agenda_block_dialog.h"
 #include "core/api_service.h"
 #include "core/error_message.h"
@@ -223,19 +224,20 @@ QCoro::Task<void> AgendaBuilder::suggest()
 QCoro::Task<void> AgendaBuilder::share()
 {
     QPointer<AgendaBuilder> self(this);
-    try {
-        const QJsonObject reply = co_await calendar_api::shareBooking(ApiService::instance(), bookingId_);
-        const QString path = reply.value(u"path"_s).toString();
-        if (!self || path.isEmpty())
-            co_return;
-        QString origin = QString::fromUtf8(build::kWebOrigin);
-        while (origin.endsWith(u'/'))
-            origin.chop(1);
-        shareSink_(origin + (path.startsWith(u'/') ? path : u"/"_s + path));
-    } catch (...) {
-        if (self)
-            ToastNotification::show(self, errorMessage(std::current_exception()), ToastType::error);
+    const WriteResult result = co_await calendar_writes::shareLink(ApiService::instance(), bookingId_);
+    if (!self)
+        co_return;
+    if (!result.done()) {
+        ToastNotification::show(self, result.message, result.unsure() ? ToastType::warning : ToastType::error);
+        co_return;
     }
+    const QString path = result.reply.value(u"path"_s).toString();
+    if (path.isEmpty())
+        co_return;
+    QString origin = QString::fromUtf8(build::kWebOrigin);
+    while (origin.endsWith(u'/'))
+        origin.chop(1);
+    shareSink_(origin + (path.startsWith(u'/') ? path : u"/"_s + path));
 }
 
 QWidget* AgendaBuilder::blockRow(const QJsonObject& block)

@@ -611,13 +611,19 @@ QCoro::Task<bool> CreateTicketScreen::uploadOne(int index)
     std::optional<QJsonObject> reply;
     QString failure;
     bool cancelled = false;
+    bool lost = false;
     try {
         // Tied to the page: Cancel, leaving the page or the session's end stop it at once, not when
         // (or whether) the server answers.
         reply = NewTicketForm::attachmentFromUpload(co_await ApiService::instance().uploadAttachment(bytes, name, requests_));
     } catch (const std::exception& e) {
         cancelled = isCancellation(e);
-        failure = errorMessage(e);
+        // Its answer lost: the server may hold the file, but without the answer the ticket cannot
+        // name it, and a file only the ticket names is shown.
+        lost = replyLost(e);
+        failure = lost ? orvo::trArgs(u"The server's answer for %s did not arrive, so it is not attached yet. Send it again: the ticket shows each file once."_s,
+                                      {name.left(120)})
+                       : errorMessage(e);
         if (!cancelled) qWarning().noquote() << "[CreateTicket] Failed to upload file" << index << ":" << errorText(e);
     }
     if (!self) co_return false;
@@ -637,8 +643,9 @@ QCoro::Task<bool> CreateTicketScreen::uploadOne(int index)
         file.error = failure;
         // The reason is said with the name (a file too large for the server, 413), not left to a
         // tooltip.
-        message(failure.isEmpty() ? orvo::trArgs(u"Failed to upload %s"_s, {name.left(120)})
-                                  : orvo::trArgs(u"Failed to upload %s: %s"_s, {name.left(120), failure.left(300)}),
+        message(lost                ? failure
+                : failure.isEmpty() ? orvo::trArgs(u"Failed to upload %s"_s, {name.left(120)})
+                                    : orvo::trArgs(u"Failed to upload %s: %s"_s, {name.left(120), failure.left(300)}),
                 true);
     }
     showFiles();

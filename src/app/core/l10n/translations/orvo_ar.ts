@@ -6207,5 +6207,49 @@ for Modern Teams</source>
         <source>The account %s exists: your earlier attempt made it. Find it in the list to reset its password.</source>
         <translation>الحساب %s موجود: أنشأته محاولتك السابقة. ابحث عنه في القائمة لإعادة تعيين كلمة المرور.</translation>
     </message>
+    <message>
+        <source>Open the booking and look at its information before editing it again.</source>
+        <translation>افتح الحجز واطّلع على معلوماته قبل تعديله مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Look at your rating of the area before rating it again.</source>
+        <translation>اطّلع على تقييمك للقسم قبل تقييمه مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Save it again to go on: at worst the assessment is kept twice.</source>
+        <translation>احفظه مرة أخرى للمتابعة: في أسوأ الأحوال يُحفَظ التقييم مرتين.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so there is no link to share yet. Share again: asking once more does no harm.</source>
+        <translation>لم يصل ردّ الخادم، لذا لا يوجد رابط للمشاركة بعد. شارك مرة أخرى: لا ضرر من الطلب مرة ثانية.</translation>
+    </message>
+    <message>
+        <source>Try the change again: if your current password is refused, the new one was saved.</source>
+        <translation>جرّب التغيير مرة أخرى: إذا رُفضت كلمة مرورك الحالية فقد حُفظت الجديدة.</translation>
+    </message>
+    <message>
+        <source>Set it again: the same new password does no harm.</source>
+        <translation>عيّنها مرة أخرى: لا ضرر من كلمة المرور الجديدة نفسها.</translation>
+    </message>
+    <message>
+        <source>Try to sign in again later: if your account is gone, it was deleted.</source>
+        <translation>حاول تسجيل الدخول مرة أخرى لاحقًا: إذا لم يعد حسابك موجودًا فقد حُذف.</translation>
+    </message>
+    <message>
+        <source>Try to sign in with this username and password: if it was sent, you are told it awaits approval.</source>
+        <translation>حاول تسجيل الدخول باسم المستخدم وكلمة المرور هذين: إذا أُرسل الطلب فسيُقال لك إنه بانتظار الموافقة.</translation>
+    </message>
+    <message>
+        <source>Check the status before asking again.</source>
+        <translation>تحقّق من الحالة قبل الطلب مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Look at your role in the profile before switching again.</source>
+        <translation>اطّلع على دورك في الملف الشخصي قبل التبديل مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer for %s did not arrive, so it is not attached yet. Send it again: the ticket shows each file once.</source>
+        <translation>لم يصل ردّ الخادم بشأن %s، لذا لم يُرفق بعد. أرسله مرة أخرى: تعرض التذكرة كل ملف مرة واحدة.</translation>
+    </message>
 </context>
 </TS>

@@ -6207,5 +6207,49 @@ für moderne Teams</translation>
         <source>The account %s exists: your earlier attempt made it. Find it in the list to reset its password.</source>
         <translation>Das Konto %s existiert: Ihr vorheriger Versuch hat es angelegt. Suchen Sie es in der Liste, um sein Passwort zurückzusetzen.</translation>
     </message>
+    <message>
+        <source>Open the booking and look at its information before editing it again.</source>
+        <translation>Öffnen Sie die Buchung und sehen Sie sich ihre Angaben an, bevor Sie sie erneut bearbeiten.</translation>
+    </message>
+    <message>
+        <source>Look at your rating of the area before rating it again.</source>
+        <translation>Sehen Sie sich Ihre Bewertung des Bereichs an, bevor Sie ihn erneut bewerten.</translation>
+    </message>
+    <message>
+        <source>Save it again to go on: at worst the assessment is kept twice.</source>
+        <translation>Speichern Sie sie erneut, um fortzufahren: Schlimmstenfalls wird die Einschätzung zweimal gespeichert.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so there is no link to share yet. Share again: asking once more does no harm.</source>
+        <translation>Die Antwort des Servers ist nicht angekommen, daher gibt es noch keinen Link zum Teilen. Teilen Sie erneut: Eine weitere Anfrage schadet nicht.</translation>
+    </message>
+    <message>
+        <source>Try the change again: if your current password is refused, the new one was saved.</source>
+        <translation>Versuchen Sie die Änderung erneut: Wird Ihr aktuelles Passwort abgelehnt, wurde das neue gespeichert.</translation>
+    </message>
+    <message>
+        <source>Set it again: the same new password does no harm.</source>
+        <translation>Legen Sie es erneut fest: Dasselbe neue Passwort schadet nicht.</translation>
+    </message>
+    <message>
+        <source>Try to sign in again later: if your account is gone, it was deleted.</source>
+        <translation>Versuchen Sie später, sich erneut anzumelden: Ist Ihr Konto nicht mehr da, wurde es gelöscht.</translation>
+    </message>
+    <message>
+        <source>Try to sign in with this username and password: if it was sent, you are told it awaits approval.</source>
+        <translation>Versuchen Sie, sich mit diesem Benutzernamen und Passwort anzumelden: Wurde die Anfrage gesendet, erfahren Sie, dass sie auf Freigabe wartet.</translation>
+    </message>
+    <message>
+        <source>Check the status before asking again.</source>
+        <translation>Prüfen Sie den Status, bevor Sie erneut anfragen.</translation>
+    </message>
+    <message>
+        <source>Look at your role in the profile before switching again.</source>
+        <translation>Sehen Sie sich Ihre Rolle im Profil an, bevor Sie erneut wechseln.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer for %s did not arrive, so it is not attached yet. Send it again: the ticket shows each file once.</source>
+        <translation>Die Antwort des Servers für %s ist nicht angekommen, daher ist die Datei noch nicht angehängt. Senden Sie sie erneut: Das Ticket zeigt jede Datei nur einmal.</translation>
+    </message>
 </context>
 </TS>

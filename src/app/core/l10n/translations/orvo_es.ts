@@ -6207,5 +6207,49 @@ para equipos modernos</translation>
         <source>The account %s exists: your earlier attempt made it. Find it in the list to reset its password.</source>
         <translation>La cuenta %s existe: tu intento anterior la creó. Búscala en la lista para restablecer su contraseña.</translation>
     </message>
+    <message>
+        <source>Open the booking and look at its information before editing it again.</source>
+        <translation>Abre la reserva y revisa su información antes de volver a editarla.</translation>
+    </message>
+    <message>
+        <source>Look at your rating of the area before rating it again.</source>
+        <translation>Revisa tu valoración del área antes de volver a valorarla.</translation>
+    </message>
+    <message>
+        <source>Save it again to go on: at worst the assessment is kept twice.</source>
+        <translation>Guárdala de nuevo para continuar: en el peor caso, la evaluación queda guardada dos veces.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so there is no link to share yet. Share again: asking once more does no harm.</source>
+        <translation>La respuesta del servidor no llegó, así que aún no hay enlace para compartir. Vuelve a compartir: pedirlo otra vez no causa ningún problema.</translation>
+    </message>
+    <message>
+        <source>Try the change again: if your current password is refused, the new one was saved.</source>
+        <translation>Vuelve a intentar el cambio: si tu contraseña actual es rechazada, la nueva se guardó.</translation>
+    </message>
+    <message>
+        <source>Set it again: the same new password does no harm.</source>
+        <translation>Vuelve a establecerla: la misma contraseña nueva no causa ningún problema.</translation>
+    </message>
+    <message>
+        <source>Try to sign in again later: if your account is gone, it was deleted.</source>
+        <translation>Intenta iniciar sesión más tarde: si tu cuenta ya no existe, se eliminó.</translation>
+    </message>
+    <message>
+        <source>Try to sign in with this username and password: if it was sent, you are told it awaits approval.</source>
+        <translation>Intenta iniciar sesión con este usuario y contraseña: si se envió, se te dirá que espera aprobación.</translation>
+    </message>
+    <message>
+        <source>Check the status before asking again.</source>
+        <translation>Comprueba el estado antes de volver a pedirlo.</translation>
+    </message>
+    <message>
+        <source>Look at your role in the profile before switching again.</source>
+        <translation>Revisa tu rol en el perfil antes de volver a cambiarlo.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer for %s did not arrive, so it is not attached yet. Send it again: the ticket shows each file once.</source>
+        <translation>La respuesta del servidor para %s no llegó, así que aún no está adjunto. Vuelve a enviarlo: el ticket muestra cada archivo una sola vez.</translation>
+    </message>
 </context>
 </TS>

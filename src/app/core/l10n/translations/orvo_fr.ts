@@ -6207,5 +6207,49 @@ pour les équipes modernes</translation>
         <source>The account %s exists: your earlier attempt made it. Find it in the list to reset its password.</source>
         <translation>Le compte %s existe : votre tentative précédente l&apos;a créé. Retrouvez-le dans la liste pour réinitialiser son mot de passe.</translation>
     </message>
+    <message>
+        <source>Open the booking and look at its information before editing it again.</source>
+        <translation>Ouvrez la réservation et consultez ses informations avant de la modifier à nouveau.</translation>
+    </message>
+    <message>
+        <source>Look at your rating of the area before rating it again.</source>
+        <translation>Consultez votre note du service avant de le noter à nouveau.</translation>
+    </message>
+    <message>
+        <source>Save it again to go on: at worst the assessment is kept twice.</source>
+        <translation>Enregistrez-la à nouveau pour continuer : au pire, l&apos;évaluation est conservée deux fois.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so there is no link to share yet. Share again: asking once more does no harm.</source>
+        <translation>La réponse du serveur n&apos;est pas arrivée : il n&apos;y a pas encore de lien à partager. Partagez à nouveau : redemander ne pose aucun problème.</translation>
+    </message>
+    <message>
+        <source>Try the change again: if your current password is refused, the new one was saved.</source>
+        <translation>Réessayez la modification : si votre mot de passe actuel est refusé, le nouveau a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Set it again: the same new password does no harm.</source>
+        <translation>Définissez-le à nouveau : le même nouveau mot de passe ne pose aucun problème.</translation>
+    </message>
+    <message>
+        <source>Try to sign in again later: if your account is gone, it was deleted.</source>
+        <translation>Essayez de vous reconnecter plus tard : si votre compte n&apos;existe plus, il a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Try to sign in with this username and password: if it was sent, you are told it awaits approval.</source>
+        <translation>Essayez de vous connecter avec cet identifiant et ce mot de passe : si la demande a été envoyée, on vous indiquera qu&apos;elle attend une approbation.</translation>
+    </message>
+    <message>
+        <source>Check the status before asking again.</source>
+        <translation>Vérifiez le statut avant de redemander.</translation>
+    </message>
+    <message>
+        <source>Look at your role in the profile before switching again.</source>
+        <translation>Consultez votre rôle dans le profil avant de changer à nouveau.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer for %s did not arrive, so it is not attached yet. Send it again: the ticket shows each file once.</source>
+        <translation>La réponse du serveur pour %s n&apos;est pas arrivée : le fichier n&apos;est pas encore joint. Renvoyez-le : le ticket n&apos;affiche chaque fichier qu&apos;une fois.</translation>
+    </message>
 </context>
 </TS>

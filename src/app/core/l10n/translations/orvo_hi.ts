@@ -6207,5 +6207,49 @@ for Modern Teams</source>
         <source>The account %s exists: your earlier attempt made it. Find it in the list to reset its password.</source>
         <translation>खाता %s मौजूद है: इसे आपकी पिछली कोशिश ने बनाया था। इसका पासवर्ड रीसेट करने के लिए इसे सूची में ढूँढें।</translation>
     </message>
+    <message>
+        <source>Open the booking and look at its information before editing it again.</source>
+        <translation>फिर से संपादित करने से पहले बुकिंग खोलें और उसकी जानकारी देखें।</translation>
+    </message>
+    <message>
+        <source>Look at your rating of the area before rating it again.</source>
+        <translation>फिर से रेटिंग देने से पहले क्षेत्र की अपनी रेटिंग देखें।</translation>
+    </message>
+    <message>
+        <source>Save it again to go on: at worst the assessment is kept twice.</source>
+        <translation>आगे बढ़ने के लिए इसे फिर से सहेजें: सबसे बुरी स्थिति में आकलन दो बार सहेजा जाएगा।</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so there is no link to share yet. Share again: asking once more does no harm.</source>
+        <translation>सर्वर का उत्तर नहीं आया, इसलिए साझा करने के लिए अभी कोई लिंक नहीं है। फिर से साझा करें: दोबारा माँगने से कोई नुकसान नहीं।</translation>
+    </message>
+    <message>
+        <source>Try the change again: if your current password is refused, the new one was saved.</source>
+        <translation>बदलाव फिर से आज़माएँ: यदि आपका वर्तमान पासवर्ड अस्वीकार हो, तो नया सहेजा जा चुका है।</translation>
+    </message>
+    <message>
+        <source>Set it again: the same new password does no harm.</source>
+        <translation>इसे फिर से सेट करें: वही नया पासवर्ड कोई नुकसान नहीं करता।</translation>
+    </message>
+    <message>
+        <source>Try to sign in again later: if your account is gone, it was deleted.</source>
+        <translation>बाद में फिर से साइन इन करने का प्रयास करें: यदि आपका खाता नहीं रहा, तो वह हटा दिया गया है।</translation>
+    </message>
+    <message>
+        <source>Try to sign in with this username and password: if it was sent, you are told it awaits approval.</source>
+        <translation>इस उपयोगकर्ता नाम और पासवर्ड से साइन इन करने का प्रयास करें: यदि अनुरोध भेजा गया था, तो आपको बताया जाएगा कि वह स्वीकृति की प्रतीक्षा में है।</translation>
+    </message>
+    <message>
+        <source>Check the status before asking again.</source>
+        <translation>फिर से अनुरोध करने से पहले स्थिति जाँचें।</translation>
+    </message>
+    <message>
+        <source>Look at your role in the profile before switching again.</source>
+        <translation>फिर से बदलने से पहले प्रोफ़ाइल में अपनी भूमिका देखें।</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer for %s did not arrive, so it is not attached yet. Send it again: the ticket shows each file once.</source>
+        <translation>%s के लिए सर्वर का उत्तर नहीं आया, इसलिए यह अभी संलग्न नहीं है। इसे फिर से भेजें: टिकट हर फ़ाइल को एक ही बार दिखाता है।</translation>
+    </message>
 </context>
 </TS>

@@ -6207,5 +6207,49 @@ for Modern Teams</source>
         <source>The account %s exists: your earlier attempt made it. Find it in the list to reset its password.</source>
         <translation>アカウント %s は存在します。前回の操作で作成されました。一覧で見つけてパスワードをリセットしてください。</translation>
     </message>
+    <message>
+        <source>Open the booking and look at its information before editing it again.</source>
+        <translation>もう一度編集する前に、予約を開いて情報を確認してください。</translation>
+    </message>
+    <message>
+        <source>Look at your rating of the area before rating it again.</source>
+        <translation>もう一度評価する前に、この部門へのあなたの評価を確認してください。</translation>
+    </message>
+    <message>
+        <source>Save it again to go on: at worst the assessment is kept twice.</source>
+        <translation>続けるにはもう一度保存してください。最悪の場合でも、評価が2回保存されるだけです。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so there is no link to share yet. Share again: asking once more does no harm.</source>
+        <translation>サーバーの応答が届かなかったため、共有するリンクはまだありません。もう一度共有してください。再度依頼しても問題はありません。</translation>
+    </message>
+    <message>
+        <source>Try the change again: if your current password is refused, the new one was saved.</source>
+        <translation>もう一度変更を試してください。現在のパスワードが拒否された場合は、新しいパスワードが保存されています。</translation>
+    </message>
+    <message>
+        <source>Set it again: the same new password does no harm.</source>
+        <translation>もう一度設定してください。同じ新しいパスワードなら問題はありません。</translation>
+    </message>
+    <message>
+        <source>Try to sign in again later: if your account is gone, it was deleted.</source>
+        <translation>後でもう一度サインインしてみてください。アカウントがなくなっていれば、削除されています。</translation>
+    </message>
+    <message>
+        <source>Try to sign in with this username and password: if it was sent, you are told it awaits approval.</source>
+        <translation>このユーザー名とパスワードでサインインしてみてください。送信されていれば、承認待ちであることが表示されます。</translation>
+    </message>
+    <message>
+        <source>Check the status before asking again.</source>
+        <translation>もう一度依頼する前に状況を確認してください。</translation>
+    </message>
+    <message>
+        <source>Look at your role in the profile before switching again.</source>
+        <translation>もう一度切り替える前に、プロフィールで現在のロールを確認してください。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer for %s did not arrive, so it is not attached yet. Send it again: the ticket shows each file once.</source>
+        <translation>%s に対するサーバーの応答が届かなかったため、まだ添付されていません。もう一度送信してください。チケットには各ファイルが1回だけ表示されます。</translation>
+    </message>
 </context>
 </TS>

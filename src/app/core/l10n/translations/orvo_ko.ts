@@ -6207,5 +6207,49 @@ for Modern Teams</source>
         <source>The account %s exists: your earlier attempt made it. Find it in the list to reset its password.</source>
         <translation>계정 %s이(가) 존재합니다. 이전 시도에서 만들어졌습니다. 목록에서 찾아 비밀번호를 재설정하세요.</translation>
     </message>
+    <message>
+        <source>Open the booking and look at its information before editing it again.</source>
+        <translation>다시 수정하기 전에 예약을 열어 정보를 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Look at your rating of the area before rating it again.</source>
+        <translation>다시 평가하기 전에 이 부서에 대한 내 평가를 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Save it again to go on: at worst the assessment is kept twice.</source>
+        <translation>계속하려면 다시 저장하세요. 최악의 경우 평가가 두 번 저장될 뿐입니다.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so there is no link to share yet. Share again: asking once more does no harm.</source>
+        <translation>서버 응답이 도착하지 않아 아직 공유할 링크가 없습니다. 다시 공유하세요. 한 번 더 요청해도 문제가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Try the change again: if your current password is refused, the new one was saved.</source>
+        <translation>다시 변경해 보세요. 현재 비밀번호가 거부되면 새 비밀번호가 저장된 것입니다.</translation>
+    </message>
+    <message>
+        <source>Set it again: the same new password does no harm.</source>
+        <translation>다시 설정하세요. 같은 새 비밀번호라면 문제가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Try to sign in again later: if your account is gone, it was deleted.</source>
+        <translation>나중에 다시 로그인해 보세요. 계정이 없어졌다면 삭제된 것입니다.</translation>
+    </message>
+    <message>
+        <source>Try to sign in with this username and password: if it was sent, you are told it awaits approval.</source>
+        <translation>이 사용자 이름과 비밀번호로 로그인해 보세요. 요청이 전송되었다면 승인을 기다리는 중이라고 안내됩니다.</translation>
+    </message>
+    <message>
+        <source>Check the status before asking again.</source>
+        <translation>다시 요청하기 전에 상태를 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Look at your role in the profile before switching again.</source>
+        <translation>다시 전환하기 전에 프로필에서 내 역할을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer for %s did not arrive, so it is not attached yet. Send it again: the ticket shows each file once.</source>
+        <translation>%s에 대한 서버 응답이 도착하지 않아 아직 첨부되지 않았습니다. 다시 보내세요. 티켓에는 각 파일이 한 번만 표시됩니다.</translation>
+    </message>
 </context>
 </TS>

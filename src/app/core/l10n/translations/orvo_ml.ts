@@ -6207,5 +6207,49 @@ for Modern Teams</source>
         <source>The account %s exists: your earlier attempt made it. Find it in the list to reset its password.</source>
         <translation>അക്കൗണ്ട് %s നിലവിലുണ്ട്: നിങ്ങളുടെ മുൻ ശ്രമം അത് സൃഷ്ടിച്ചു. അതിന്റെ പാസ്‌വേഡ് റീസെറ്റ് ചെയ്യാൻ പട്ടികയിൽ അത് കണ്ടെത്തുക.</translation>
     </message>
+    <message>
+        <source>Open the booking and look at its information before editing it again.</source>
+        <translation>വീണ്ടും തിരുത്തുന്നതിന് മുമ്പ് ബുക്കിംഗ് തുറന്ന് അതിലെ വിവരങ്ങൾ നോക്കുക.</translation>
+    </message>
+    <message>
+        <source>Look at your rating of the area before rating it again.</source>
+        <translation>വീണ്ടും റേറ്റ് ചെയ്യുന്നതിന് മുമ്പ് ഈ വിഭാഗത്തിന് നിങ്ങൾ നൽകിയ റേറ്റിംഗ് നോക്കുക.</translation>
+    </message>
+    <message>
+        <source>Save it again to go on: at worst the assessment is kept twice.</source>
+        <translation>തുടരാൻ വീണ്ടും സേവ് ചെയ്യുക: ഏറ്റവും മോശം അവസ്ഥയിൽ വിലയിരുത്തൽ രണ്ടുതവണ സൂക്ഷിക്കപ്പെടും.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so there is no link to share yet. Share again: asking once more does no harm.</source>
+        <translation>സെർവറിന്റെ മറുപടി എത്തിയില്ല, അതിനാൽ പങ്കിടാൻ ഇതുവരെ ലിങ്ക് ഇല്ല. വീണ്ടും പങ്കിടുക: ഒരിക്കൽ കൂടി ചോദിക്കുന്നതിൽ ദോഷമില്ല.</translation>
+    </message>
+    <message>
+        <source>Try the change again: if your current password is refused, the new one was saved.</source>
+        <translation>മാറ്റം വീണ്ടും ശ്രമിക്കുക: നിങ്ങളുടെ നിലവിലെ പാസ്‌വേഡ് നിരസിക്കപ്പെട്ടാൽ, പുതിയത് സേവ് ചെയ്യപ്പെട്ടു.</translation>
+    </message>
+    <message>
+        <source>Set it again: the same new password does no harm.</source>
+        <translation>വീണ്ടും സജ്ജമാക്കുക: അതേ പുതിയ പാസ്‌വേഡ് കൊണ്ട് ദോഷമില്ല.</translation>
+    </message>
+    <message>
+        <source>Try to sign in again later: if your account is gone, it was deleted.</source>
+        <translation>പിന്നീട് വീണ്ടും സൈൻ ഇൻ ചെയ്യാൻ ശ്രമിക്കുക: നിങ്ങളുടെ അക്കൗണ്ട് ഇല്ലെങ്കിൽ, അത് ഇല്ലാതാക്കി.</translation>
+    </message>
+    <message>
+        <source>Try to sign in with this username and password: if it was sent, you are told it awaits approval.</source>
+        <translation>ഈ ഉപയോക്തൃനാമവും പാസ്‌വേഡും ഉപയോഗിച്ച് സൈൻ ഇൻ ചെയ്യാൻ ശ്രമിക്കുക: അഭ്യർത്ഥന അയച്ചിട്ടുണ്ടെങ്കിൽ, അത് അംഗീകാരം കാത്തിരിക്കുന്നുവെന്ന് നിങ്ങളെ അറിയിക്കും.</translation>
+    </message>
+    <message>
+        <source>Check the status before asking again.</source>
+        <translation>വീണ്ടും അഭ്യർത്ഥിക്കുന്നതിന് മുമ്പ് നില പരിശോധിക്കുക.</translation>
+    </message>
+    <message>
+        <source>Look at your role in the profile before switching again.</source>
+        <translation>വീണ്ടും മാറുന്നതിന് മുമ്പ് പ്രൊഫൈലിൽ നിങ്ങളുടെ റോൾ നോക്കുക.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer for %s did not arrive, so it is not attached yet. Send it again: the ticket shows each file once.</source>
+        <translation>%s നുള്ള സെർവറിന്റെ മറുപടി എത്തിയില്ല, അതിനാൽ ഇത് ഇതുവരെ അറ്റാച്ച് ചെയ്തിട്ടില്ല. വീണ്ടും അയയ്ക്കുക: ടിക്കറ്റ് ഓരോ ഫയലും ഒരിക്കൽ മാത്രം കാണിക്കും.</translation>
+    </message>
 </context>
 </TS>

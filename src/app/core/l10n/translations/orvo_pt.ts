@@ -6207,5 +6207,49 @@ para equipes modernas</translation>
         <source>The account %s exists: your earlier attempt made it. Find it in the list to reset its password.</source>
         <translation>A conta %s existe: sua tentativa anterior a criou. Encontre-a na lista para redefinir a senha.</translation>
     </message>
+    <message>
+        <source>Open the booking and look at its information before editing it again.</source>
+        <translation>Abra a reserva e confira as informações dela antes de editá-la de novo.</translation>
+    </message>
+    <message>
+        <source>Look at your rating of the area before rating it again.</source>
+        <translation>Confira sua avaliação da área antes de avaliá-la de novo.</translation>
+    </message>
+    <message>
+        <source>Save it again to go on: at worst the assessment is kept twice.</source>
+        <translation>Salve de novo para continuar: no pior caso, a avaliação fica guardada duas vezes.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so there is no link to share yet. Share again: asking once more does no harm.</source>
+        <translation>A resposta do servidor não chegou, então ainda não há link para compartilhar. Compartilhe de novo: pedir outra vez não causa problema.</translation>
+    </message>
+    <message>
+        <source>Try the change again: if your current password is refused, the new one was saved.</source>
+        <translation>Tente a alteração de novo: se sua senha atual for recusada, a nova foi salva.</translation>
+    </message>
+    <message>
+        <source>Set it again: the same new password does no harm.</source>
+        <translation>Defina de novo: a mesma senha nova não causa problema.</translation>
+    </message>
+    <message>
+        <source>Try to sign in again later: if your account is gone, it was deleted.</source>
+        <translation>Tente entrar de novo mais tarde: se sua conta não existir mais, ela foi excluída.</translation>
+    </message>
+    <message>
+        <source>Try to sign in with this username and password: if it was sent, you are told it awaits approval.</source>
+        <translation>Tente entrar com este nome de usuário e senha: se o pedido foi enviado, você verá que ele aguarda aprovação.</translation>
+    </message>
+    <message>
+        <source>Check the status before asking again.</source>
+        <translation>Confira a situação antes de pedir de novo.</translation>
+    </message>
+    <message>
+        <source>Look at your role in the profile before switching again.</source>
+        <translation>Confira na sua conta qual perfil está ativo antes de trocar de novo.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer for %s did not arrive, so it is not attached yet. Send it again: the ticket shows each file once.</source>
+        <translation>A resposta do servidor para %s não chegou, então o arquivo ainda não está anexado. Envie de novo: o chamado mostra cada arquivo uma vez só.</translation>
+    </message>
 </context>
 </TS>

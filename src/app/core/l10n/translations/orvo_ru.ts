@@ -6207,5 +6207,49 @@ for Modern Teams</source>
         <source>The account %s exists: your earlier attempt made it. Find it in the list to reset its password.</source>
         <translation>Учётная запись %s существует: её создала ваша предыдущая попытка. Найдите её в списке, чтобы сбросить пароль.</translation>
     </message>
+    <message>
+        <source>Open the booking and look at its information before editing it again.</source>
+        <translation>Откройте бронирование и посмотрите его данные, прежде чем снова его изменять.</translation>
+    </message>
+    <message>
+        <source>Look at your rating of the area before rating it again.</source>
+        <translation>Посмотрите свою оценку направления, прежде чем оценивать его снова.</translation>
+    </message>
+    <message>
+        <source>Save it again to go on: at worst the assessment is kept twice.</source>
+        <translation>Сохраните ещё раз, чтобы продолжить: в худшем случае оценка сохранится дважды.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so there is no link to share yet. Share again: asking once more does no harm.</source>
+        <translation>Ответ сервера не пришёл, поэтому ссылки для отправки пока нет. Поделитесь ещё раз: повторный запрос ничему не навредит.</translation>
+    </message>
+    <message>
+        <source>Try the change again: if your current password is refused, the new one was saved.</source>
+        <translation>Попробуйте изменить ещё раз: если текущий пароль не примут, значит новый уже сохранён.</translation>
+    </message>
+    <message>
+        <source>Set it again: the same new password does no harm.</source>
+        <translation>Задайте его ещё раз: тот же новый пароль ничему не навредит.</translation>
+    </message>
+    <message>
+        <source>Try to sign in again later: if your account is gone, it was deleted.</source>
+        <translation>Попробуйте войти позже: если учётной записи больше нет, она удалена.</translation>
+    </message>
+    <message>
+        <source>Try to sign in with this username and password: if it was sent, you are told it awaits approval.</source>
+        <translation>Попробуйте войти с этим именем пользователя и паролем: если запрос отправлен, вам сообщат, что он ждёт одобрения.</translation>
+    </message>
+    <message>
+        <source>Check the status before asking again.</source>
+        <translation>Проверьте статус, прежде чем запрашивать снова.</translation>
+    </message>
+    <message>
+        <source>Look at your role in the profile before switching again.</source>
+        <translation>Посмотрите свою роль в профиле, прежде чем переключаться снова.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer for %s did not arrive, so it is not attached yet. Send it again: the ticket shows each file once.</source>
+        <translation>Ответ сервера для %s не пришёл, поэтому файл ещё не прикреплён. Отправьте его снова: заявка показывает каждый файл один раз.</translation>
+    </message>
 </context>
 </TS>

@@ -6207,5 +6207,49 @@ for Modern Teams</source>
         <source>The account %s exists: your earlier attempt made it. Find it in the list to reset its password.</source>
         <translation>கணக்கு %s உள்ளது: உங்கள் முந்தைய முயற்சி அதை உருவாக்கியது. அதன் கடவுச்சொல்லை மீட்டமைக்கப் பட்டியலில் அதைக் கண்டறியுங்கள்.</translation>
     </message>
+    <message>
+        <source>Open the booking and look at its information before editing it again.</source>
+        <translation>மீண்டும் திருத்தும் முன் முன்பதிவைத் திறந்து அதன் தகவலைப் பாருங்கள்.</translation>
+    </message>
+    <message>
+        <source>Look at your rating of the area before rating it again.</source>
+        <translation>மீண்டும் மதிப்பிடும் முன் அந்தப் பிரிவுக்கான உங்கள் மதிப்பீட்டைப் பாருங்கள்.</translation>
+    </message>
+    <message>
+        <source>Save it again to go on: at worst the assessment is kept twice.</source>
+        <translation>தொடர மீண்டும் சேமியுங்கள்: மோசமான நிலையில் மதிப்பீடு இருமுறை சேமிக்கப்படும்.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so there is no link to share yet. Share again: asking once more does no harm.</source>
+        <translation>சேவையகத்தின் பதில் வரவில்லை, எனவே பகிர இன்னும் இணைப்பு இல்லை. மீண்டும் பகிருங்கள்: மறுபடி கேட்பதால் பாதிப்பு இல்லை.</translation>
+    </message>
+    <message>
+        <source>Try the change again: if your current password is refused, the new one was saved.</source>
+        <translation>மாற்றத்தை மீண்டும் முயலுங்கள்: உங்கள் தற்போதைய கடவுச்சொல் மறுக்கப்பட்டால், புதியது சேமிக்கப்பட்டுவிட்டது.</translation>
+    </message>
+    <message>
+        <source>Set it again: the same new password does no harm.</source>
+        <translation>மீண்டும் அமையுங்கள்: அதே புதிய கடவுச்சொல்லால் பாதிப்பு இல்லை.</translation>
+    </message>
+    <message>
+        <source>Try to sign in again later: if your account is gone, it was deleted.</source>
+        <translation>பின்னர் மீண்டும் உள்நுழைய முயலுங்கள்: உங்கள் கணக்கு இல்லையெனில், அது நீக்கப்பட்டது.</translation>
+    </message>
+    <message>
+        <source>Try to sign in with this username and password: if it was sent, you are told it awaits approval.</source>
+        <translation>இந்தப் பயனர்பெயர் மற்றும் கடவுச்சொல்லுடன் உள்நுழைய முயலுங்கள்: கோரிக்கை அனுப்பப்பட்டிருந்தால், அது ஒப்புதலுக்குக் காத்திருப்பதாகச் சொல்லப்படும்.</translation>
+    </message>
+    <message>
+        <source>Check the status before asking again.</source>
+        <translation>மீண்டும் கேட்கும் முன் நிலையைச் சரிபாருங்கள்.</translation>
+    </message>
+    <message>
+        <source>Look at your role in the profile before switching again.</source>
+        <translation>மீண்டும் மாற்றும் முன் சுயவிவரத்தில் உங்கள் பங்கைப் பாருங்கள்.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer for %s did not arrive, so it is not attached yet. Send it again: the ticket shows each file once.</source>
+        <translation>%s க்கான சேவையகத்தின் பதில் வரவில்லை, எனவே அது இன்னும் இணைக்கப்படவில்லை. மீண்டும் அனுப்புங்கள்: டிக்கெட் ஒவ்வொரு கோப்பையும் ஒருமுறை மட்டுமே காட்டும்.</translation>
+    </message>
 </context>
 </TS>

@@ -6207,5 +6207,49 @@ for Modern Teams</source>
         <source>The account %s exists: your earlier attempt made it. Find it in the list to reset its password.</source>
         <translation>账户 %s 已存在：是你之前的尝试创建的。请在列表中找到它以重置密码。</translation>
     </message>
+    <message>
+        <source>Open the booking and look at its information before editing it again.</source>
+        <translation>再次编辑之前，请打开预订并查看其信息。</translation>
+    </message>
+    <message>
+        <source>Look at your rating of the area before rating it again.</source>
+        <translation>再次评分之前，请查看您对该部门的评分。</translation>
+    </message>
+    <message>
+        <source>Save it again to go on: at worst the assessment is kept twice.</source>
+        <translation>再次保存即可继续：最坏的情况是评估被保存两次。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer did not arrive, so there is no link to share yet. Share again: asking once more does no harm.</source>
+        <translation>服务器的回复没有到达，因此还没有可分享的链接。请再次分享：再请求一次不会有问题。</translation>
+    </message>
+    <message>
+        <source>Try the change again: if your current password is refused, the new one was saved.</source>
+        <translation>请再次尝试修改：如果当前密码被拒绝，说明新密码已保存。</translation>
+    </message>
+    <message>
+        <source>Set it again: the same new password does no harm.</source>
+        <translation>请再次设置：使用相同的新密码不会有问题。</translation>
+    </message>
+    <message>
+        <source>Try to sign in again later: if your account is gone, it was deleted.</source>
+        <translation>请稍后再尝试登录：如果您的账户已不存在，说明它已被删除。</translation>
+    </message>
+    <message>
+        <source>Try to sign in with this username and password: if it was sent, you are told it awaits approval.</source>
+        <translation>请用此用户名和密码尝试登录：如果申请已发送，系统会告诉您它正在等待批准。</translation>
+    </message>
+    <message>
+        <source>Check the status before asking again.</source>
+        <translation>再次申请之前，请先查看状态。</translation>
+    </message>
+    <message>
+        <source>Look at your role in the profile before switching again.</source>
+        <translation>再次切换之前，请在个人资料中查看您的角色。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer for %s did not arrive, so it is not attached yet. Send it again: the ticket shows each file once.</source>
+        <translation>服务器对 %s 的回复没有到达，因此它还没有附加。请再次发送：工单中每个文件只显示一次。</translation>
+    </message>
 </context>
 </TS>
