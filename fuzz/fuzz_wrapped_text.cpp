@@ -35,12 +35,21 @@ QString pieces(Input& in, int count)
     return text;
 }
 
+// A few fonts, small to large, bold and italic among them. Each font the run meets for the first
+// time has Qt look for the faces of every script in it (hundreds of milliseconds, in fontconfig);
+// the run meets these few once, where a font of any size met new ones in nearly every input.
 QFont fontFor(int code)
 {
+    static const struct {
+        qreal size;
+        bool bold;
+        bool italic;
+    } kFonts[] = {{9, false, false}, {5, false, false}, {15, true, false}, {27, false, true}};
+    const auto& chosen = kFonts[code % 4];
     QFont font;
-    font.setPointSizeF(5 + code % 36);
-    font.setBold((code & 0x40) != 0);
-    font.setItalic((code & 0x80) != 0);
+    font.setPointSizeF(chosen.size);
+    font.setBold(chosen.bold);
+    font.setItalic(chosen.italic);
     return font;
 }
 

@@ -107,6 +107,12 @@ private slots:
                                                      << QStringList{u"0:0:\u0639"_s, u"0:27:"_s};
         QTest::newRow("digits at a paragraph's start, a letter after them") << u"1 2 3 4 5 6 7 8 9 \t \u0639"_s
                                                                             << QStringList{u"20:1:a"_s, u"0:0:x\n"_s};
+        // The words just before the letter far ahead take its script only while no letter stands
+        // before them in the paragraph.
+        QString digits;
+        for (int i = 0; i < 200; ++i) digits += u"%1 "_s.arg(i % 10);
+        QTest::newRow("a letter typed at the start of a long paragraph of digits")
+            << digits + u"\t \u0639"_s << QStringList{u"0:0:a"_s, u"0:1:"_s, u"0:0:\u0639"_s};
     }
     void editsWrapAsTheTextSetAnew()
     {
@@ -131,6 +137,36 @@ private slots:
             wrapped.setWidth(width);
             fresh.setWidth(width);
             QVERIFY2(wrapped.lineStarts() == fresh.lineStarts(), qPrintable(u"at %1"_s.arg(width)));
+        }
+    }
+
+    // A key in a paragraph without letters (thousands of digits, emoji or blanks) measures the few
+    // words within reach of it (and of the letter after it), wherever it goes, as a key among words
+    // does: not every word of the paragraph.
+    void aKeyWithoutLettersAroundMeasuresAFewWords_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("digits") << u"12 "_s << QString() << u"7"_s;
+        QTest::newRow("digits and tabs, a letter at the end") << u"3\t"_s << u"\u0639"_s << u"5"_s;
+        QTest::newRow("digits, a letter typed") << u"12 "_s << QString() << u"a"_s;
+    }
+    void aKeyWithoutLettersAroundMeasuresAFewWords()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, end);
+        QFETCH(QString, key);
+        WrappedText wrapped;
+        wrapped.setWidth(300);
+        wrapped.setText(word.repeated(3000) + end);
+        measureAll(wrapped);
+        for (const int at : {0, int(word.size()) * 1500, int(word.size()) * 3000}) {
+            const int before = wrapped.measurements();
+            wrapped.replace(at, 0, key);
+            QVERIFY2(wrapped.measurements() - before <= 100,
+                     qPrintable(u"%1 words measured for a key at %2"_s.arg(wrapped.measurements() - before).arg(at)));
+            QVERIFY(coversText(wrapped));
         }
     }
 

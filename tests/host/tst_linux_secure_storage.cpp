@@ -9,7 +9,8 @@
 // what the plug-in stores; the secret's session is the encrypted one unless the service offers
 // only "plain". Run as on a Plasma desktop (tst_linux_secure_storage_kwallet), a KWallet service
 // beside the Secret Service is left alone; KWallet alone keeps the values through QtKeychain's
-// module, what earlier versions kept there included, and a KWallet that fails is a failure.
+// module, what earlier versions kept there included, a KWallet that fails is a failure, and a job
+// left waiting on one ends with the program.
 #include "keychain/keychain_store.h"
 #include "keyring/secret_cipher.h"
 #include "plugins/linux_secure_storage.h"
@@ -295,20 +296,23 @@ std::unique_ptr<FakeService> fakeWallet(QMap<QString, QString>& entries)
     });
 }
 
-// The program's own shape, run as a child process by endsItsThreadWithTheApplication: the registry
-// is made before the application and keeps the plug-in until the static objects go. Once the
+// The program's own shape, run as a child process by the tests of the end of the program: the
+// registry is made before the application and keeps the plug-in until the static objects go. The
+// plug-in reads once, waiting ORVO_TEST_STORAGE_PATIENCE_MS (5 s unless set) for the store. Once the
 // application has gone, prints the names of the threads still running.
 int runWithThePluginInTheRegistry(int argc, char** argv)
 {
     auto& registry = platform::PluginRegistry::instance();
     {
         QCoreApplication app(argc, argv);
-        auto storage = std::make_shared<host::LinuxSecureStorage>(5s);
+        const int patience = qEnvironmentVariableIntValue("ORVO_TEST_STORAGE_PATIENCE_MS");
+        auto storage = std::make_shared<host::LinuxSecureStorage>(patience > 0 ? std::chrono::milliseconds(patience) : 5s);
         registry.add(storage);
         try {
             within(storage->read(kKey), 20s);
         } catch (const std::exception&) {
-            // no keyring on this bus: the operation ran on the keyring's thread all the same
+            // no keyring on this bus, or one that did not answer: the operation ran on the
+            // keyring's thread all the same
         }
     }
     // A joined thread's system thread may still be finishing (its thread-local objects go after
@@ -323,7 +327,7 @@ int runWithThePluginInTheRegistry(int argc, char** argv)
             QFile name(tasks.filePath(task + QStringLiteral("/comm")));
             if (name.open(QIODevice::ReadOnly)) names << name.readAll().trimmed();
         }
-    } while (names.contains("keyring") && !patience.hasExpired());
+    } while ((names.contains("keyring") || names.contains("orvo keychain")) && !patience.hasExpired());
     QTextStream out(stdout);
     for (const QByteArray& name : std::as_const(names)) out << "thread " << name << '\n';
     return 0;
@@ -344,6 +348,25 @@ class TestLinuxSecureStorage : public QObject {
     {
         plugin = std::make_shared<host::LinuxSecureStorage>(timeout);
         platform::PluginRegistry::instance().add(plugin);
+    }
+
+    // Runs the program's shape (runWithThePluginInTheRegistry) with the plug-in waiting `patience`
+    // and freed memory filled, so that a read of it fails there and then: `output` lists the threads
+    // it still ran once its application had gone. (The test's fakes go on answering meanwhile.)
+    void threadsLeftAtTheEnd(std::chrono::milliseconds patience, QByteArray& output)
+    {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ORVO_TEST_PLUGIN_IN_REGISTRY"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("ORVO_TEST_STORAGE_PATIENCE_MS"), QString::number(patience.count()));
+        environment.insert(QStringLiteral("MALLOC_PERTURB_"), QStringLiteral("165"));
+        child.setProcessEnvironment(environment);
+        QSignalSpy ended(&child, &QProcess::finished);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(ended.wait(60000));
+        output = child.readAllStandardOutput();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAllStandardError().constData());
+        QVERIFY2(output.contains("thread "), output.constData());
     }
 
     std::optional<QString> read(std::chrono::milliseconds limit = 20s) { return within(plugin->read(kKey), limit); }
@@ -407,17 +430,29 @@ private slots:
     void endsItsThreadWithTheApplication()
     {
         if (asOnPlasma()) QSKIP("run by tst_linux_secure_storage");
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("ORVO_TEST_PLUGIN_IN_REGISTRY"), QStringLiteral("1"));
-        environment.insert(QStringLiteral("MALLOC_PERTURB_"), QStringLiteral("165"));
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForFinished(60000));
-        const QByteArray output = child.readAllStandardOutput();
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAllStandardError().constData());
-        QVERIFY2(output.contains("thread "), output.constData());
+        QByteArray output;
+        threadsLeftAtTheEnd(5s, output);
+        if (QTest::currentTestFailed()) return;
         QVERIFY2(!output.contains("thread keyring"), output.constData());
+    }
+
+    // The program ends while a KWallet that never answers keeps a job of QtKeychain waiting (the
+    // read has failed for its caller): the job is ended with the application, and its thread with
+    // it, so that the error every waiting call gets as the program's bus connection closes reaches
+    // no job after the application has gone (it would build its fallback store's settings then).
+    void endsWaitingWalletJobsWithTheApplication()
+    {
+        if (!asOnPlasma()) QSKIP("run by tst_linux_secure_storage_kwallet");
+        fake = std::make_unique<FakeService>(kWallet, kWalletPath, [](const QDBusMessage& m, const QDBusConnection& c) {
+            if (m.member() == QLatin1String("networkWallet")) c.send(m.createReply(QStringLiteral("kdewallet")));
+        });
+        QVERIFY(fake->registered());
+        QByteArray output;
+        threadsLeftAtTheEnd(1500ms, output);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY2(!output.contains("thread orvo keychain"), output.constData());
+        QVERIFY2(!output.contains("thread keyring"), output.constData());
+        QVERIFY(fake->calls.contains(QStringLiteral("open")));  // the job was left waiting for the wallet
     }
 
     // A service that is there but refuses every call is a failure for the caller, never a reason

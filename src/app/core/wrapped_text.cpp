@@ -219,7 +219,7 @@ void WrappedText::resegment(int from, int to, bool estimate)
         start = next;
     }
     estimate = estimate && cuts.size() > size_t(kMeasureAtOnce);
-    words_.reserve(words_.size() + cuts.size());
+    // (Grown as a vector grows: reserving what each change adds would copy every word at each key.)
     for (const auto& [at, length] : cuts) words_.push_back(cut(at, length, estimate));
 }
 
@@ -285,20 +285,20 @@ void WrappedText::measure(Word& word)
     QString after;
     const auto common = isContextual;
     if (common(text_.at(start))) {
-        bool paragraphStart = true;
-        for (int i = start - 1; i >= std::max(0, start - 64) && text_.at(i) != u'\n'; --i) {
+        for (int i = start - 1; i >= std::max(0, start - kContextReach) && text_.at(i) != u'\n'; --i) {
             const QChar c = text_.at(i);
             if (c.isSurrogate() || common(c)) continue;
             before = QString(c);
-            paragraphStart = false;
             break;
         }
-        for (int i = start - 1; paragraphStart && i >= 0 && text_.at(i) != u'\n'; --i) paragraphStart = common(text_.at(i));
-        const int end = std::min(int(text_.size()), start + length + 64);
-        for (int i = start; paragraphStart && i < end && text_.at(i) != u'\n'; ++i) {
+        // No letter just before: the first letter after it, within reach, when the word is at its
+        // paragraph's start (looked back for only then: a paragraph of thousands of digits or
+        // emoji measures each word without going back through all of it).
+        const int end = std::min(int(text_.size()), start + length + kContextReach);
+        for (int i = start; before.isEmpty() && i < end && text_.at(i) != u'\n'; ++i) {
             const QChar c = text_.at(i);
             if (c.isSurrogate() || common(c)) continue;
-            if (i >= start + letters + blanks) after = QString(c);
+            if (i >= start + letters + blanks && atParagraphStart(start)) after = QString(c);
             break;
         }
     }
@@ -307,19 +307,33 @@ void WrappedText::measure(Word& word)
     word.spaceWidth = blanks > 0 ? advance(before + text_.mid(start, letters + blanks) + after) - context - word.width : 0;
 }
 
+bool WrappedText::atParagraphStart(int position) const
+{
+    for (int i = position - 1; i >= 0 && text_.at(i) != u'\n'; --i)
+        if (!isContextual(text_.at(i))) return false;
+    return true;
+}
+
 // Blanks and digits take the script of the letters before them (or at a paragraph's start of the
 // first after them, see measure()): the measured words around the changed ones [first, end) (which
 // end at `regionEnd`) whose context the change may have given or taken a letter are measured again.
+// Only those within measure()'s reach of the change, or of the first letter after it (a word at
+// the paragraph's start measured with it may no longer be at the start), can have changed: a
+// paragraph of thousands of digits or emoji measures a few words again at each key, not all.
 void WrappedText::measureAgainAround(int first, int end, int regionEnd)
 {
     const auto strong = [](QChar c) { return !c.isSurrogate() && !isContextual(c); };
     // After: until a letter or a line break, or a script other than the common one past the reach
     // of measure()'s look back.
+    int nextLetter = regionEnd;
+    while (nextLetter < int(text_.size()) && text_.at(nextLetter) != u'\n' && !strong(text_.at(nextLetter))) ++nextLetter;
+    const bool letterAfter = nextLetter < int(text_.size()) && text_.at(nextLetter) != u'\n';
     bool otherSeen = false;
     for (int w = end; w < int(words_.size()); ++w) {
         Word& word = words_[size_t(w)];
-        if (otherSeen && word.start - 64 >= regionEnd) break;
-        if (!word.estimated && isContextual(text_.at(word.start))) measure(word);
+        if (otherSeen && word.start - kContextReach >= regionEnd) break;
+        const bool inReach = word.start - kContextReach < regionEnd || (letterAfter && word.start + word.length + kContextReach > nextLetter);
+        if (!word.estimated && inReach && isContextual(text_.at(word.start))) measure(word);
         bool stop = false;
         for (int i = word.start; i < word.start + word.length && !stop; ++i) {
             const QChar c = text_.at(i);
@@ -328,7 +342,8 @@ void WrappedText::measureAgainAround(int first, int end, int regionEnd)
         }
         if (stop) break;
     }
-    // Before: the words of a paragraph's start without a letter up to the change.
+    // Before: the words of a paragraph's start without a letter up to the change, whose look
+    // ahead reaches it.
     if (first == 0 && end == 0) return;
     const int regionStart = first < int(words_.size()) ? words_[size_t(first)].start : int(text_.size());
     const int paragraph = paragraphStart(regionStart);
@@ -336,6 +351,7 @@ void WrappedText::measureAgainAround(int first, int end, int regionEnd)
         if (strong(text_.at(i))) return;
     for (int w = first - 1; w >= 0 && words_[size_t(w)].start >= paragraph; --w) {
         Word& word = words_[size_t(w)];
+        if (word.start + word.length + kContextReach <= regionStart) break;
         if (!word.estimated && isContextual(text_.at(word.start))) measure(word);
     }
 }

@@ -100,6 +100,10 @@ private:
     int paragraphStart(int position) const;
     Word cut(int start, int length, bool estimate);
     void measure(Word& word);
+    // Whether no letter stands between `position` and its paragraph's start.
+    bool atParagraphStart(int position) const;
+    // How far measure() looks for the letters whose script a word of blanks and digits takes.
+    static constexpr int kContextReach = 64;
     void measureAgainAround(int first, int end, int regionEnd);
     void ensurePieces(Word& word, qreal lineWidth, qreal indent);
     void rewrap(int fromLine);

@@ -1,9 +1,11 @@
 // The module "orvo_host_keychain": QtKeychain's jobs on a thread of their own.
 #include "keychain_store.h"
 
-#include <QDeadlineTimer>
+#include <QCoreApplication>
+#include <QMutex>
 #include <QObject>
 #include <QPromise>
+#include <QSet>
 #include <QThread>
 #include <QtPlugin>
 #include <functional>
@@ -39,6 +41,17 @@ KeychainStore::Outcome outcomeOf(QKeychain::Job* job)
 
 }  // namespace
 
+class KeychainModule;
+
+// The modules whose thread still runs (one in practice: the plug-in's root object). A static object
+// made before the application's end and looked up by its post routine; a module that goes after
+// it no longer looks it up.
+struct RunningModules {
+    QMutex lock;
+    QSet<KeychainModule*> modules;
+};
+Q_GLOBAL_STATIC(RunningModules, runningModules)
+
 class KeychainModule : public QObject, public KeychainStore {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID OrvoHostKeychainStore_iid)
@@ -46,19 +59,26 @@ class KeychainModule : public QObject, public KeychainStore {
 public:
     KeychainModule()
     {
-        thread_->setObjectName(QStringLiteral("orvo keychain"));
-        jobs_->moveToThread(thread_);
-        thread_->start();
+        thread_.setObjectName(QStringLiteral("orvo keychain"));
+        jobs_->moveToThread(&thread_);
+        thread_.start();
+        static const bool routineAdded = [] {
+            qAddPostRoutine(&KeychainModule::endAll);
+            return true;
+        }();
+        (void)routineAdded;
+        const QMutexLocker locked(&runningModules->lock);
+        runningModules->modules.insert(this);
     }
-    // The module goes when the program ends. A job can then be caught in a call on the session bus
-    // whose answer never comes, because the bus's own thread has already gone: the end of the
-    // program does not wait for it, and leaves the thread and what lives on it to the process.
+    // The module itself goes with its library, after the application (when at all): its thread
+    // has ended by then.
     ~KeychainModule() override
     {
-        thread_->quit();
-        if (!thread_->wait(QDeadlineTimer(kEndWaitMs))) return;
-        delete jobs_;
-        delete thread_;
+        if (!runningModules.isDestroyed()) {
+            const QMutexLocker locked(&runningModules->lock);
+            runningModules->modules.remove(this);
+        }
+        end();
     }
 
     QFuture<Outcome> read(const QString& service, const QString& key) override
@@ -90,18 +110,32 @@ public:
     }
 
 private:
-    // The job is made and started on the module's thread and deletes itself once it ends; a job
-    // that never ends (a wallet that does not answer) is left to it, and its future never ends.
+    // The job is made and started on the module's thread, under jobs_, and deletes itself once it
+    // ends. A job that does not end (a wallet that never answers) waits there until the
+    // application ends, and is ended with it: its caller hears of a failure.
     QFuture<Outcome> run(std::function<QKeychain::Job*()> make)
     {
         auto promise = std::make_shared<QPromise<Outcome>>();
         QFuture<Outcome> future = promise->future();
         promise->start();
-        QMetaObject::invokeMethod(jobs_, [promise, make = std::move(make)] {
+        const QMutexLocker locked(&lock_);
+        if (!jobs_) {
+            promise->addResult(endedWithTheProgram());
+            promise->finish();
+            return future;
+        }
+        QObject* jobs = jobs_;
+        QMetaObject::invokeMethod(jobs, [jobs, promise, make = std::move(make)] {
             QKeychain::Job* job = make();
+            job->setParent(jobs);
             job->setAutoDelete(true);
             QObject::connect(job, &QKeychain::Job::finished, [promise](QKeychain::Job* ended) {
                 promise->addResult(outcomeOf(ended));
+                promise->finish();
+            });
+            QObject::connect(job, &QObject::destroyed, [promise] {
+                if (promise->future().isFinished()) return;
+                promise->addResult(endedWithTheProgram());
                 promise->finish();
             });
             job->start();
@@ -109,9 +143,48 @@ private:
         return future;
     }
 
-    static constexpr int kEndWaitMs = 2000;
-    QThread* thread_ = new QThread;
-    QObject* jobs_ = new QObject;  // lives on thread_: what the jobs are started from
+    static Outcome endedWithTheProgram()
+    {
+        Outcome outcome;
+        outcome.error = QStringLiteral("the program ended before the store answered");
+        return outcome;
+    }
+
+    // Ends the module's thread while the application is still there: the jobs still waiting go
+    // first, on their thread, with the answers they wait for (an answer that comes later, or the
+    // error every call still waiting gets as the program's bus connection closes, reaches none
+    // of them); then the thread's loop ends, and the thread is joined. Nothing of QtKeychain runs
+    // after the application: a late answer would have a job build its fallback store's settings
+    // with no application.
+    void end()
+    {
+        QObject* jobs = nullptr;
+        {
+            const QMutexLocker locked(&lock_);
+            jobs = std::exchange(jobs_, nullptr);
+        }
+        if (!jobs) return;
+        QMetaObject::invokeMethod(jobs, [jobs] {
+            delete jobs;
+            QThread::currentThread()->quit();
+        }, Qt::QueuedConnection);
+        thread_.wait();
+    }
+
+    static void endAll()
+    {
+        if (!runningModules.exists()) return;
+        QList<KeychainModule*> modules;
+        {
+            const QMutexLocker locked(&runningModules->lock);
+            modules = runningModules->modules.values();
+        }
+        for (KeychainModule* module : std::as_const(modules)) module->end();
+    }
+
+    QThread thread_;
+    QMutex lock_;
+    QObject* jobs_ = new QObject;  // lives on thread_: what the jobs are started from, and their parent
 };
 
 }  // namespace orvo::host
