@@ -24,6 +24,18 @@ bool replyLost(const std::exception& error)
     return network && network->text().contains(QLatin1String(kUnconfirmedWrite));
 }
 
+bool replyLost(const std::exception_ptr& failure)
+{
+    if (!failure) return false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return replyLost(e);
+    } catch (...) {
+    }
+    return false;
+}
+
 QString errorText(const std::exception& error)
 {
     if (auto* app = dynamic_cast<const AppError*>(&error)) return app->text();

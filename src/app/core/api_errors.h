@@ -74,6 +74,8 @@ bool isCancellation(const std::exception& error);
 // Whether a write that failed with `error` may still have been performed: its answer did not come
 // whole (the connection closed after the write went out) or not in time.
 bool replyLost(const std::exception& error);
+// The same for a failure caught as std::exception_ptr (false for none and for what is no std::exception).
+bool replyLost(const std::exception_ptr& failure);
 
 // The text form of any failure caught as std::exception_ptr.
 QString errorText(const std::exception_ptr& error);

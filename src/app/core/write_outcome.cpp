@@ -9,17 +9,6 @@ using namespace Qt::StringLiterals;
 namespace orvo {
 namespace {
 
-bool lost(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return replyLost(e);
-    } catch (...) {
-    }
-    return false;
-}
-
 WriteResult failedWith(std::exception_ptr failure, QString message)
 {
     WriteResult result;
@@ -46,7 +35,7 @@ QString lostWriteNotDoneMessage()
 QCoro::Task<WriteResult> settleWrite(std::exception_ptr failure, WriteCheck check)
 {
     if (!failure) co_return WriteResult{};
-    if (!lost(failure)) co_return failedWith(failure, errorMessage(failure));
+    if (!replyLost(failure)) co_return failedWith(failure, errorMessage(failure));
     if (check.lookUp) {
         bool found = false;
         bool told = false;

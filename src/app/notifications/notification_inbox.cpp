@@ -29,17 +29,6 @@ QList<AppNotification> pageOf(const QJsonObject& reply)
     return page;
 }
 
-bool lostAnswer(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return replyLost(e);
-    } catch (...) {
-    }
-    return false;
-}
-
 }  // namespace
 
 NotificationInbox::NotificationInbox(QObject* parent) : QObject(parent)
@@ -249,7 +238,7 @@ QCoro::Task<void> NotificationInbox::sendDelete(Deletion deletion)
         qDebug().noquote() << u"NotificationsDrawer: failed to delete notification "_s + deletion.entry.id + u": "_s +
                                   errorText(failure);
         if (!self) co_return;
-        if (lostAnswer(failure)) {
+        if (replyLost(failure)) {
             // It may be gone or not: the list read again shows which (and the count follows).
             UnifiedNotificationService::instance().noteDeleted(false);
             co_await loadFirstPage();
