@@ -498,42 +498,42 @@ private slots:
     void decodesDashboardStats_data()
     {
         QTest::addColumn<QByteArray>("patch");
-        QTest::addColumn<QList<int>>("activity");  // engagements, events, room bookings, total
-        QTest::newRow("full") << QByteArray() << QList<int>{7, 3, 2, 12};
-        QTest::newRow("no activity") << QByteArray(R"({"activityByKind":"<absent>"})") << QList<int>{0, 0, 0, 0};
+        QTest::addColumn<QList<double>>("activity");  // engagements, events, room bookings, total
+        QTest::newRow("full") << QByteArray() << QList<double>{7, 3, 2, 12};
+        QTest::newRow("no activity") << QByteArray(R"({"activityByKind":"<absent>"})") << QList<double>{0, 0, 0, 0};
         QTest::newRow("fractions truncated") << QByteArray(R"({"activityByKind":{"engagements":2.7,"total":-1.5}})")
-                                             << QList<int>{2, 0, 0, -1};
+                                             << QList<double>{2, 0, 0, -1};
         QTest::newRow("older visit type name") << QByteArray(R"({"visitTypeDistribution":{"ORVO_TOUR":5}})")
-                                               << QList<int>{7, 3, 2, 12};
+                                               << QList<double>{7, 3, 2, 12};
         QTest::newRow("null visit type falls back") << QByteArray(R"({"visitTypeDistribution":{"ORVO_VISIT":null,"ORVO_TOUR":2}})")
-                                                    << QList<int>{7, 3, 2, 12};
+                                                    << QList<double>{7, 3, 2, 12};
         QTest::newRow("empty distributions") << QByteArray(R"({"verticalDistribution":{},"topCompanies":[],"monthlyTrend":[]})")
-                                             << QList<int>{7, 3, 2, 12};
-        // A count beyond what a count can be is a whole number all the same: it reads as unknown
-        // (-1, shown "—"), and the reply is not refused for it, nor for such counts where the
-        // figures are not kept.
-        QTest::newRow("activity total 1e12") << QByteArray(R"({"activityByKind":{"total":1e12}})") << QList<int>{0, 0, 0, -1};
+                                             << QList<double>{7, 3, 2, 12};
+        // Counts no venue has are counts all the same: each reads as the number it is (shown
+        // shortened), one below zero stays below zero (shown "—"), and the reply is not refused for
+        // such counts where the figures are not kept either.
+        QTest::newRow("activity total 1e12") << QByteArray(R"({"activityByKind":{"total":1e12}})") << QList<double>{0, 0, 0, 1e12};
         QTest::newRow("activity events 2^63") << QByteArray(R"({"activityByKind":{"events":9223372036854775808}})")
-                                              << QList<int>{0, -1, 0, 0};
-        QTest::newRow("activity rooms 1e308") << QByteArray(R"({"activityByKind":{"roomBookings":1e308}})") << QList<int>{0, 0, -1, 0};
+                                              << QList<double>{0, 9223372036854775808.0, 0, 0};
+        QTest::newRow("activity rooms 1e308") << QByteArray(R"({"activityByKind":{"roomBookings":1e308}})") << QList<double>{0, 0, 1e308, 0};
         QTest::newRow("activity engagements -1e12") << QByteArray(R"({"activityByKind":{"engagements":-1e12}})")
-                                                    << QList<int>{-1, 0, 0, 0};
+                                                    << QList<double>{-1e12, 0, 0, 0};
         QTest::newRow("a hundred million is a count") << QByteArray(R"({"activityByKind":{"total":1e8}})")
-                                                      << QList<int>{0, 0, 0, 100'000'000};
+                                                      << QList<double>{0, 0, 0, 100'000'000};
         QTest::newRow("huge counts not kept") << QByteArray(R"({"totalBookings":2e9,"statusBreakdown":{"created":1,"underReview":1,)"
                                                             R"("needEdit":1,"needReschedule":1,"approved":9223372036854775808,"notApproved":1},)"
                                                             R"("timeSlotDistribution":{"10:00":1e308},"topCompanies":[{"company":"A","visits":1e12}]})")
-                                              << QList<int>{7, 3, 2, 12};
+                                              << QList<double>{7, 3, 2, 12};
     }
 
     void decodesDashboardStats()
     {
         QFETCH(QByteArray, patch);
-        QFETCH(QList<int>, activity);
+        QFETCH(QList<double>, activity);
         const DashboardStats s = DashboardStats::fromJson(patched(stats(), patch));
-        QCOMPARE((QList<qint64>{s.activityByKind.engagements, s.activityByKind.events, s.activityByKind.roomBookings,
+        QCOMPARE((QList<double>{s.activityByKind.engagements, s.activityByKind.events, s.activityByKind.roomBookings,
                                 s.activityByKind.total}),
-                 QList<qint64>(activity.begin(), activity.end()));
+                 activity);
         QCOMPARE(s.thisMonthBookings, 4);
         QCOMPARE(s.statusDistribution, (StatusDistribution{3, 8, 1}));
         if (patch.isEmpty()) {

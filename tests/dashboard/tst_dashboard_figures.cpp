@@ -497,8 +497,8 @@ void TstDashboardFigures::simpleFigures()
     QFETCH(QString, rate);
     QFETCH(QString, rateHint);
     DashboardStats stats;
-    stats.activityByKind = {kinds[0], kinds[1], kinds[2], kinds[0] + kinds[1] + kinds[2]};
-    stats.statusDistribution = {status[0], status[1], status[2]};
+    stats.activityByKind = {double(kinds[0]), double(kinds[1]), double(kinds[2]), double(kinds[0] + kinds[1] + kinds[2])};
+    stats.statusDistribution = {double(status[0]), double(status[1]), double(status[2])};
     QStringList got;
     const std::optional<DonutData> ring = simple_figures::donut(stats);
     for (const DonutEntry& e : ring ? ring->entries : QList<DonutEntry>{})

@@ -1068,8 +1068,9 @@ void TstDashboardScreens::hugeFiguresStayInsideTheWindow()
 
 // The Simple tab at counts of ten million and more, in the smallest window and in either
 // direction: the figures arrive (the reply was refused as malformed, "We couldn't load the
-// dashboard data"), shortened as the Advanced tab writes them ("10M"), a count beyond what a count
-// can be reads "—" and draws no chart, and the page never grows past its window.
+// dashboard data"), shortened as the Advanced tab writes them ("10M", "2.0B"), its charts are drawn
+// (from two billion up they said "Could not load this section." and the tiles "—" although the
+// reply loaded), and the page never grows past its window.
 void TstDashboardScreens::simpleTabShowsHugeCountsInsideTheWindow_data()
 {
     QTest::addColumn<QString>("language");
@@ -1083,9 +1084,10 @@ void TstDashboardScreens::simpleTabShowsHugeCountsInsideTheWindow_data()
         };
         row("ten million", 1e7, u"10M"_s, u"50%"_s, u"20M"_s);
         row("a hundred million", 1e8, u"100M"_s, u"50%"_s, u"200M"_s);
-        row("two billion", 2e9, u"—"_s, u"—"_s, u"—"_s);  // beyond what a count can be: unknown
-        row("a trillion", 1e12, u"—"_s, u"—"_s, u"—"_s);
-        row("2^63", 9223372036854775808.0, u"—"_s, u"—"_s, u"—"_s);
+        row("two billion", 2e9, u"2.0B"_s, u"50%"_s, u"4.0B"_s);
+        row("a trillion", 1e12, u"1.0T"_s, u"50%"_s, u"2.0T"_s);
+        row("2^63", 9223372036854775808.0, u"9223Q"_s, u"50%"_s, u"1.8e+19"_s);
+        row("1e308", 1e308, u"1.0e+308"_s, u"—"_s, u"—"_s);  // their sum is no finite number: no share
     }
 }
 
@@ -1108,14 +1110,13 @@ void TstDashboardScreens::simpleTabShowsHugeCountsInsideTheWindow()
     const QString shown = inLanguage(figure);
     QCOMPARE(tileValues(panel), (QStringList{shown, shown, shown, LocalFormat::digits(rate)}));
     QCOMPARE(panel->findChildren<StatTile*>().at(3)->data().hint, trArgs(u"%s of %s"_s, {shown, inLanguage(decided)}));
-    // The charts: drawn from counts that can be, said to be unreadable from counts that cannot.
-    const bool known = figure != u"—"_s;
-    QCOMPARE(bool(panel->findChild<XYChartView*>()), known);
-    QCOMPARE(bool(panel->findChild<DonutChartView*>()), known);
+    // The charts are drawn: nothing says it could not load what loaded.
+    QVERIFY(panel->findChild<XYChartView*>());
+    QVERIFY(panel->findChild<DonutChartView*>());
     QStringList said;
     for (ChartEmpty* e : panel->findChildren<ChartEmpty*>())
         said << e->message();
-    QCOMPARE(said, known ? QStringList{} : QStringList(2, orvo::tr(u"Could not load this section."_s)));
+    QCOMPARE(said, QStringList{});
     auto* scroll = screen->findChild<QScrollArea*>(u"simpleScroll"_s);
     keepsInsideItsScroll(scroll);
     if (QTest::currentTestFailed()) return;

@@ -1,6 +1,7 @@
 #include "dashboard/dashboard_stats.h"
 
 #include "core/json_fields.h"
+#include "dashboard/advanced_figures.h"
 
 
 namespace orvo {
@@ -18,14 +19,26 @@ void requireIntegerValues(const QJsonObject& json, QLatin1StringView key)
         json::requiredCount(it.value(), key);
 }
 
-// An optional count truncated towards zero (0 when missing), within the bound of a count; one
-// beyond it reads as unknown (-1), never converted out of range.
-qint64 truncatedCount(const QJsonObject& json, QLatin1StringView key)
+// A count as the Advanced tab reads one (advanced_figures::count): the number it is, however
+// large; none (no finite number) reads as unknown, -1.
+double asCount(const QJsonObject& json, QLatin1StringView key)
+{
+    return advanced_figures::count(json, QString(key)).value_or(-1);
+}
+
+// A count the reply must carry as a whole number (any other form refuses it), of any size.
+double wholeCount(const QJsonObject& json, QLatin1StringView key)
+{
+    json::requiredCount(json, key);
+    return asCount(json, key);
+}
+
+// An optional count truncated towards zero (0 when missing); a text is refused.
+double truncatedCount(const QJsonObject& json, QLatin1StringView key)
 {
     const QJsonValue v = json.value(key);
-    if (json::isAbsent(v)) return 0;
-    if (!v.isDouble()) json::fail(key, "a number");
-    return json::truncatedWhole(v, -json::kCountMax, json::kCountMax).value_or(-1);
+    if (!json::isAbsent(v) && !v.isDouble()) json::fail(key, "a number");
+    return asCount(json, key);
 }
 
 }  // namespace
@@ -44,9 +57,9 @@ ActivityByKind ActivityByKind::fromJson(const std::optional<QJsonObject>& json)
 StatusDistribution StatusDistribution::fromJson(const QJsonObject& json)
 {
     StatusDistribution s;
-    s.pending = json::requiredCount(json, "pending"_L1);
-    s.approved = json::requiredCount(json, "approved"_L1);
-    s.notApproved = json::requiredCount(json, "notApproved"_L1);
+    s.pending = wholeCount(json, "pending"_L1);
+    s.approved = wholeCount(json, "approved"_L1);
+    s.notApproved = wholeCount(json, "notApproved"_L1);
     return s;
 }
 
@@ -54,8 +67,8 @@ MonthlyTrend MonthlyTrend::fromJson(const QJsonObject& json)
 {
     MonthlyTrend m;
     m.month = json::requiredString(json, "month"_L1);
-    m.count = json::requiredCount(json, "count"_L1);
-    m.approved = json::requiredCount(json, "approved"_L1);
+    m.count = wholeCount(json, "count"_L1);
+    m.approved = wholeCount(json, "approved"_L1);
     return m;
 }
 
@@ -88,7 +101,7 @@ DashboardStats DashboardStats::fromJson(const QJsonObject& json)
     DashboardStats d;
     json::requiredCount(json, "totalBookings"_L1);
     d.activityByKind = ActivityByKind::fromJson(json::optionalObject(json, "activityByKind"_L1));
-    d.thisMonthBookings = json::requiredCount(json, "thisMonthBookings"_L1);
+    d.thisMonthBookings = wholeCount(json, "thisMonthBookings"_L1);
     json::requiredNumber(json, "avgAttendees"_L1);
     d.statusDistribution = StatusDistribution::fromJson(json::requiredObject(json, "statusDistribution"_L1));
     StatusBreakdown::fromJson(json::requiredObject(json, "statusBreakdown"_L1));

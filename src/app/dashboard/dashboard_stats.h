@@ -7,27 +7,28 @@
 
 namespace orvo {
 
-// Every count below is read within the bound of a count (json::kCountMax); one beyond it, which no
-// venue has, reads as unknown (-1), and a count below zero is unknown too: it shows "—", and what
-// is made from it (a share, a chart) is not shown either.
+// Every count below is read as the Advanced tab reads its counts (advanced_figures::count): the
+// number it is, however large (2e9, 1e12, 2^63, 1e308 are counts, shown shortened: "2.0B"), never
+// converted to an integer type that could not hold it. A count below zero is unknown: it shows "—",
+// and what is made from it (a share, a chart) is not shown either.
 
 // Counts of the period by kind of booking.
 struct ActivityByKind {
-    qint64 engagements = 0;
-    qint64 events = 0;
-    qint64 roomBookings = 0;
-    qint64 total = 0;
+    double engagements = 0;
+    double events = 0;
+    double roomBookings = 0;
+    double total = 0;
 
-    // Each count an optional number truncated towards zero (0 when missing); no object gives four
-    // zeros.
+    // Each count an optional number truncated towards zero (0 when missing, a text refused); no
+    // object gives four zeros.
     static ActivityByKind fromJson(const std::optional<QJsonObject>& json);
     bool operator==(const ActivityByKind&) const = default;
 };
 
 struct StatusDistribution {
-    qint64 pending = 0;
-    qint64 approved = 0;
-    qint64 notApproved = 0;
+    double pending = 0;
+    double approved = 0;
+    double notApproved = 0;
 
     static StatusDistribution fromJson(const QJsonObject& json);
     bool operator==(const StatusDistribution&) const = default;
@@ -35,8 +36,8 @@ struct StatusDistribution {
 
 struct MonthlyTrend {
     QString month;  // as the backend labels it
-    qint64 count = 0;
-    qint64 approved = 0;
+    double count = 0;
+    double approved = 0;
 
     static MonthlyTrend fromJson(const QJsonObject& json);
     bool operator==(const MonthlyTrend&) const = default;
@@ -56,7 +57,7 @@ struct TopCompany {
 // The figures of the simple dashboard.
 struct DashboardStats {
     ActivityByKind activityByKind;
-    qint64 thisMonthBookings = 0;
+    double thisMonthBookings = 0;
     StatusDistribution statusDistribution;
     QList<MonthlyTrend> monthlyTrend;
 

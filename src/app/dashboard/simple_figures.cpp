@@ -14,7 +14,7 @@ QList<TileData> tiles(const DashboardStats& stats)
 {
     const StatusDistribution& s = stats.statusDistribution;
     // A negative count makes the share unknown, shown as the counts are ("—").
-    const qint64 decided = s.approved >= 0 && s.notApproved >= 0 ? qint64(s.approved) + s.notApproved : -1;
+    const double decided = s.approved >= 0 && s.notApproved >= 0 ? s.approved + s.notApproved : -1;
     return {{dashboard_format::count(stats.activityByKind.total), tr(u"Everything at Orvo"_s), {}, u"apps"_s, ChartColor::green},
             {dashboard_format::count(stats.thisMonthBookings), tr(u"This month"_s), {}, u"calendar_month"_s, ChartColor::orange},
             {dashboard_format::count(s.pending), tr(u"Waiting"_s), {}, u"hourglass_top"_s, ChartColor::blue},
@@ -28,9 +28,9 @@ std::optional<DonutData> donut(const DashboardStats& stats)
     const ActivityByKind& a = stats.activityByKind;
     if (a.engagements < 0 || a.events < 0 || a.roomBookings < 0)
         return std::nullopt;
-    const QList<DonutEntry> all{{tr(u"Visits"_s), double(a.engagements), kEngagementColor, 0},
-                                {tr(u"Events"_s), double(a.events), kEventColor, 0},
-                                {tr(u"Room bookings"_s), double(a.roomBookings), kRoomColor, 0}};
+    const QList<DonutEntry> all{{tr(u"Visits"_s), a.engagements, kEngagementColor, 0},
+                                {tr(u"Events"_s), a.events, kEventColor, 0},
+                                {tr(u"Room bookings"_s), a.roomBookings, kRoomColor, 0}};
     DonutData data;
     QList<double> counts;
     for (const DonutEntry& e : all) {
@@ -66,13 +66,13 @@ std::optional<XYChartData> trend(const DashboardStats& stats)
     XYChartData chart;
     SeriesData approved{tr(u"Approved"_s), kRoomColor, {}, 2, 0.16, 0.16};
     SeriesData requests{tr(u"Requests"_s), kEventColor, {}, 3, 0.10, 0.10};
-    qint64 highestCount = 0;
-    qint64 highest = 0;
+    double highestCount = 0;
+    double highest = 0;
     for (const MonthlyTrend& m : stats.monthlyTrend) {
         if (m.count < 0 || m.approved < 0)
             return std::nullopt;
-        approved.values.append(double(m.approved));
-        requests.values.append(double(m.count));
+        approved.values.append(m.approved);
+        requests.values.append(m.count);
         highestCount = std::max(highestCount, m.count);
         highest = std::max({highest, m.count, m.approved});
     }
@@ -81,8 +81,8 @@ std::optional<XYChartData> trend(const DashboardStats& stats)
     chart.series = {approved, requests};
     chart.xLabels = monthLabels(stats.monthlyTrend);
     chart.smoothness = 0.25;
-    chart.axisStep = chart_data::axisStep(double(highestCount));
-    chart.axisMax = chart_data::axisTop(double(highest), chart.axisStep);
+    chart.axisStep = chart_data::axisStep(highestCount);
+    chart.axisMax = chart_data::axisTop(highest, chart.axisStep);
     return chart;
 }
 

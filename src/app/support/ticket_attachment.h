@@ -43,3 +43,7 @@ struct TicketAttachment {
 };
 
 }  // namespace orvo
+
+// Held only through Qt's implicitly shared types, enums and std::optional of them: relocatable.
+// Moved as a block when a list of them grows.
+Q_DECLARE_TYPEINFO(orvo::TicketAttachment, Q_RELOCATABLE_TYPE);

@@ -136,8 +136,8 @@ TicketListState::Effect TicketListState::applyFrames(const QList<QJsonObject>& f
             const qsizetype at = find(message.ticketId);
             if (at < 0 || holdsMessage(tickets.at(at), message)) continue;
             Ticket& ticket = tickets[at];
-            ticket.messages.append(message);
-            if (ticket.messages.size() > 1 && message.createdAt < ticket.messages.at(ticket.messages.size() - 2).createdAt)
+            ticket.messages.append(std::move(message));
+            if (ticket.messages.size() > 1 && ticket.messages.last().createdAt < ticket.messages.at(ticket.messages.size() - 2).createdAt)
                 sortMessages(ticket.messages);
             messageAt.remove(at);
             if (!grown.contains(at)) grown.append(at);

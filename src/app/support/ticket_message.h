@@ -32,3 +32,8 @@ struct TicketMessage {
 };
 
 }  // namespace orvo
+
+// Held only through Qt's implicitly shared types (a User's are too), enums and std::optional of
+// them: relocatable. A conversation of tens of thousands of messages then grows by moving its
+// block, not each message (one move of each message held the window's thread 30 ms).
+Q_DECLARE_TYPEINFO(orvo::TicketMessage, Q_RELOCATABLE_TYPE);

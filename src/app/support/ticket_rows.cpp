@@ -60,7 +60,9 @@ TicketRowEntry TicketRowEntry::make(const Ticket& t, const QString& viewerId, bo
 void TicketRowEntry::hold(const Ticket& t)
 {
     auto shown = std::make_shared<Ticket>(t);
-    shown->messages.clear();
+    // Let go of the conversation the copy shares (clearing it would allocate an empty list as
+    // large as the whole conversation).
+    shown->messages = {};
     row.ticket = std::move(shown);
     hasLast = !t.messages.isEmpty();
     if (!hasLast) return;

@@ -386,9 +386,19 @@ void TicketsPage::onFrame(const QJsonObject& frame)
 
 void TicketsPage::applyFrames()
 {
-    // The frames of a burst in one go: each ticket they change is placed once, whatever the kinds.
+    // The frames of a burst in one go, each ticket they change placed once, whatever the kinds; a
+    // flood that piled up while the window was busy a slice at a time, the rest at the next turn,
+    // so that painting and input come between.
     using Effect = TicketListState::Effect;
-    const Effect effect = state_.applyFrames(std::exchange(unappliedFrames_, {}));
+    QList<QJsonObject> frames;
+    if (unappliedFrames_.size() > kMostFramesPerTurn) {
+        frames = unappliedFrames_.first(kMostFramesPerTurn);
+        unappliedFrames_.remove(0, kMostFramesPerTurn);
+        applyFramesSoon_.request();
+    } else {
+        frames = std::exchange(unappliedFrames_, {});
+    }
+    const Effect effect = state_.applyFrames(frames);
     if (effect == Effect::reload || effect == Effect::changedAndReload) liveReloads_->request();
     if (effect != Effect::changed && effect != Effect::changedAndReload) return;
     liveChanged_.unite(state_.lastChanged());

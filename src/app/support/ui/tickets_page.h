@@ -123,6 +123,8 @@ private:
     ReloadGate* liveReloads_ = nullptr;
     QList<QJsonObject> unappliedFrames_;
     DeferredCall applyFramesSoon_{this, [this] { applyFrames(); }};
+    // The most frames applied in one turn of the window's thread (a few milliseconds' work).
+    static constexpr qsizetype kMostFramesPerTurn = 256;
     // Under a flood the rows follow the live changes at most every kLiveRenderSpacingMs: each
     // time they go through every ticket of the list once.
     static constexpr int kLiveRenderSpacingMs = 100;
