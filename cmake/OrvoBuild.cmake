@@ -96,6 +96,10 @@ function(orvo_add_pch_donor name)
   file(CONFIGURE OUTPUT "${source}" CONTENT "// Builds the precompiled header that other targets reuse.\n")
   add_library(${name} OBJECT "${source}")
   set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # (top-level CMakeLists.txt: clang's header is valid in its own folder only)
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
+  endif()
   target_link_libraries(${name} PRIVATE ${D_LIBS})
   foreach(lender ${ORVO_PCH_HEADER_ONLY})
     if(TARGET ${lender})
@@ -111,6 +115,18 @@ endfunction()
 function(orvo_test_moc_without_pch target)
   set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp"
     TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# orvo_test_debug_info(<target>)
+# A test's own code is compiled without debug information in the debug builds that are not
+# sanitized (the dev preset): line tables cost a quarter of a test unit's compile, a failed check
+# names its file and line without them, and the libraries the tests link keep theirs. The sanitized
+# builds keep them, for the reports' stacks. -DORVO_TEST_DEBUG_INFO=ON keeps the build's own -g.
+option(ORVO_TEST_DEBUG_INFO "Compile the tests' own code with the build's debug information" OFF)
+function(orvo_test_debug_info target)
+  if(NOT ORVO_TEST_DEBUG_INFO AND NOT ORVO_SANITIZE)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-g0>)
+  endif()
 endfunction()
 
 # orvo_reuse_pch(<target> <donor>)
