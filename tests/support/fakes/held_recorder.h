@@ -48,10 +48,15 @@ public:
     {
         ends.append(until.value_or(std::chrono::steady_clock::now()));
         const QString path = std::exchange(path_, QString());
-        auto stopping = std::make_shared<QPromise<void>>();
-        stopping->start();
-        stops_.append({path, stopping});
-        QFuture<void> finished = stopping->future();
+        QFuture<void> finished;
+        {
+            // Only the list holds the promise: a recorder that goes with stops still waiting
+            // drops them, which ends them, and nothing waits on for ever.
+            auto stopping = std::make_shared<QPromise<void>>();
+            stopping->start();
+            stops_.append({path, stopping});
+            finished = stopping->future();
+        }
         co_await finished;
         co_return path;
     }
