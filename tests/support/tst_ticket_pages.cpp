@@ -867,7 +867,10 @@ private slots:
         QCOMPARE(shownRows(page), (QStringList{u"Wi-Fi down"_s, u"Printer jams"_s}));
         const int loads = page->loadsDone();
 
-        // Support answers on the older ticket: it moves up, with one unread message, at once.
+        // Support answers on the older ticket: it moves up, with one unread message, at once. The
+        // list's own reads are held meanwhile (a busy machine may drop and reopen the socket, whose
+        // catch-up reads the list): what shows comes from the message's frame alone.
+        f->backend->setOverride("GET", u"/api/tickets"_s, standin::Override{.hold = true});
         const QString staffToken = f->backend->sessionFor(staff);
         QCOMPARE(otherClientSend(f->backend->origin(), staffToken, "POST", u"/api/tickets/"_s + printer + u"/messages"_s,
                                  QJsonObject{{u"content"_s, u"Try the\n\nsecond tray"_s}}),
@@ -876,6 +879,9 @@ private slots:
         QCOMPARE(page->listModel()->rowAt(0)->unread, 1);
         QCOMPARE(page->listModel()->rowAt(0)->preview, u"Try the second tray"_s);
         QCOMPARE(page->loadsDone(), loads);
+        f->backend->clearOverride("GET", u"/api/tickets"_s);
+        f->backend->releaseHeld();
+        QTRY_VERIFY(!page->liveReloads().isRunning() && !page->liveReloads().isWaiting());
 
         // Support resolves it: it moves into the archived part without anyone reloading by hand.
         QCOMPARE(otherClientSend(f->backend->origin(), staffToken, "PATCH", u"/api/tickets/"_s + printer,
