@@ -785,6 +785,68 @@ private slots:
         QVERIFY(under->hasFocus());
     }
 
+    // A panel dismissed without an answer (Esc, a press beside it, its close button) gives the
+    // keyboard back to the control that had it when the panel opened, so that a walk with the
+    // keyboard goes on from the card it opened; one closed with an answer leaves the keyboard to
+    // what comes next, and one closed under another panel leaves the upper panel its keyboard.
+    void dismissalGivesTheKeyboardBack_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("backToOpener");
+        QTest::newRow("escape") << QStringLiteral("escape") << true;
+        QTest::newRow("press beside") << QStringLiteral("beside") << true;
+        QTest::newRow("closed without an answer") << QStringLiteral("close") << true;
+        QTest::newRow("answer") << QStringLiteral("answer") << false;
+        QTest::newRow("opener gone") << QStringLiteral("hidden") << false;
+        QTest::newRow("under another panel") << QStringLiteral("under") << false;
+    }
+    void dismissalGivesTheKeyboardBack()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, backToOpener);
+        auto* opener = new QPushButton(QStringLiteral("Room"), page);
+        opener->setObjectName(QStringLiteral("opener"));
+        opener->setGeometry(20, 20, 120, 40);
+        opener->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        opener->setFocus(Qt::TabFocusReason);
+        QVERIFY(opener->hasFocus());
+
+        auto task = showAdaptivePanel(page, step(QStringLiteral("a")));
+        PanelRoute* route = topPanelRoute(page);
+        QVERIFY(route);
+        // The panel's field has the keyboard, as a panel that opened does.
+        const auto focusedName = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+        QTRY_COMPARE(focusedName(), QStringLiteral("a"));
+        std::optional<QCoro::Task<std::optional<QVariant>>> upper;
+        if (how == QLatin1String("escape")) {
+            QTest::keyClick(window.get(), Qt::Key_Escape);
+        } else if (how == QLatin1String("beside")) {
+            QTest::mouseClick(route, Qt::LeftButton, {}, QPoint(5, 5));
+        } else if (how == QLatin1String("close")) {
+            QVERIFY(closePanel(route->content(), std::nullopt));
+        } else if (how == QLatin1String("answer")) {
+            QVERIFY(closePanel(route->content(), QVariant(QStringLiteral("done"))));
+        } else if (how == QLatin1String("hidden")) {
+            opener->hide();
+            QTest::keyClick(window.get(), Qt::Key_Escape);
+        } else {
+            upper.emplace(showAdaptivePanel(route->content(), step(QStringLiteral("upper"))));
+            QVERIFY(topPanelRoute(page) != route);
+            QTRY_COMPARE(focusedName(), QStringLiteral("upper"));
+            route->close();
+            QCOMPARE(focusedName(), QStringLiteral("upper"));
+        }
+        QVERIFY(route->isClosing());
+        test::await(std::move(task));
+        QCOMPARE(opener->hasFocus(), backToOpener);
+        if (upper) {
+            topPanelRoute(page)->close();
+            test::await(std::move(*upper));
+        }
+    }
+
     // A dialog follows its content's height as it changes (a list that loads after the panel
     // opened), within 0.9 of the window.
     void dialogFollowsItsContent()

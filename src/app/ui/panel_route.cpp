@@ -26,6 +26,15 @@ namespace orvo {
 
 namespace {
 
+// What had the keyboard when a panel opened (the card or button that opened it), kept by the
+// panel: a panel dismissed without an answer gives the keyboard back to it.
+class PanelOpener : public QObject {
+public:
+    PanelOpener(QWidget* widget, QObject* panel) : QObject(panel), widget(widget) { setObjectName(QStringLiteral("orvoPanelOpener")); }
+    QPointer<QWidget> widget;
+};
+
+
 constexpr int kDialogInset = 24;
 constexpr int kSheetTopGap = 8;
 
@@ -362,6 +371,9 @@ void PanelRoute::open()
     // barrier until it ends: toasts are the window's topmost notices.
     if (window_)
         for (ToastCard* toast : window_->findChildren<ToastCard*>(Qt::FindDirectChildrenOnly)) toast->raise();
+    if (QWidget* focused = QApplication::focusWidget();
+        focused && focused != this && !isAncestorOf(focused) && window_ && focused->window() == window_->window())
+        new PanelOpener(focused, this);
     setFocus(Qt::OtherFocusReason);
     const int ms = Motion::duration(enterMs_);
     if (ms <= 0) {
@@ -407,6 +419,13 @@ void PanelRoute::close(std::optional<QVariant> result)
     if (result_ && window_) TypeAhead::wait(window_);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) focused->clearFocus();
+    // Dismissed (Esc, a press beside it, its close button): the keyboard goes back to what opened
+    // the panel, so that a walk with the keyboard goes on from there. An answer leaves it to what
+    // comes next, and a panel above this one keeps the keyboard it has.
+    auto* opener = dynamic_cast<PanelOpener*>(findChild<QObject*>(QStringLiteral("orvoPanelOpener"), Qt::FindDirectChildrenOnly));
+    if (QWidget* now = QApplication::focusWidget(); !result_ && opener && opener->widget && opener->widget->isVisible() &&
+                                                    opener->widget->isEnabled() && (!now || now == this || isAncestorOf(now)))
+        opener->widget->setFocus(Qt::OtherFocusReason);
     emitted_ = true;
     finishWaiters();
     QPointer<PanelRoute> self(this);
