@@ -356,6 +356,13 @@ void TstDashboardScreens::failedLoadsOfTheSimpleTab()
     QTRY_VERIFY(screen->findChild<QWidget*>(u"dashboardFullError"_s)->isVisible());
     QCOMPARE(screen->findChild<QLabel*>(u"dashboardFullErrorText"_s)->text(), DashboardScreen::loadFailure());
     QVERIFY(!screen->findChild<QWidget*>(u"dashboardBanner"_s)->isVisible());
+    // The failure is said in the chosen language, as the rest of the page is.
+    {
+        const QString english = DashboardScreen::loadFailure();
+        const auto back = qScopeGuard([] { LocaleProvider::instance().setLocale(u"en"_s); });
+        LocaleProvider::instance().setLocale(u"ar"_s);
+        QVERIFY(DashboardScreen::loadFailure() != english);
+    }
     click(screen->findChild<QPushButton*>(u"dashboardRetry"_s));
     QTRY_VERIFY(screen->findChild<SimplePanel*>() && screen->findChild<SimplePanel*>()->isVisible());
 

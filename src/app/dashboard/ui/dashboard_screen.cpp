@@ -34,7 +34,7 @@ using namespace Qt::StringLiterals;
 
 QString DashboardScreen::loadFailure()
 {
-    return u"We couldn't load the dashboard data. Please check your connection and try again."_s;
+    return orvo::tr(u"We couldn't load the dashboard data. Please check your connection and try again."_s);
 }
 
 DashboardScreen::DashboardScreen(QWidget* parent) : DashboardScreen(ApiService::instance(), parent) {}

@@ -6251,5 +6251,9 @@ for Modern Teams</source>
         <source>The server&apos;s answer for %s did not arrive, so it is not attached yet. Send it again: the ticket shows each file once.</source>
         <translation>لم يصل ردّ الخادم بشأن %s، لذا لم يُرفق بعد. أرسله مرة أخرى: تعرض التذكرة كل ملف مرة واحدة.</translation>
     </message>
+    <message>
+        <source>We couldn&apos;t load the dashboard data. Please check your connection and try again.</source>
+        <translation>تعذّر تحميل بيانات لوحة المعلومات. يُرجى التحقق من اتصالك والمحاولة مرة أخرى.</translation>
+    </message>
 </context>
 </TS>

@@ -6251,5 +6251,9 @@ für moderne Teams</translation>
         <source>The server&apos;s answer for %s did not arrive, so it is not attached yet. Send it again: the ticket shows each file once.</source>
         <translation>Die Antwort des Servers für %s ist nicht angekommen, daher ist die Datei noch nicht angehängt. Senden Sie sie erneut: Das Ticket zeigt jede Datei nur einmal.</translation>
     </message>
+    <message>
+        <source>We couldn&apos;t load the dashboard data. Please check your connection and try again.</source>
+        <translation>Die Daten des Dashboards konnten nicht geladen werden. Bitte prüfe deine Verbindung und versuche es erneut.</translation>
+    </message>
 </context>
 </TS>

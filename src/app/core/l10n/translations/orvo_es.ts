@@ -6251,5 +6251,9 @@ para equipos modernos</translation>
         <source>The server&apos;s answer for %s did not arrive, so it is not attached yet. Send it again: the ticket shows each file once.</source>
         <translation>La respuesta del servidor para %s no llegó, así que aún no está adjunto. Vuelve a enviarlo: el ticket muestra cada archivo una sola vez.</translation>
     </message>
+    <message>
+        <source>We couldn&apos;t load the dashboard data. Please check your connection and try again.</source>
+        <translation>No pudimos cargar los datos del panel. Comprueba tu conexión e inténtalo de nuevo.</translation>
+    </message>
 </context>
 </TS>

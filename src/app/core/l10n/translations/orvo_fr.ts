@@ -6251,5 +6251,9 @@ pour les équipes modernes</translation>
         <source>The server&apos;s answer for %s did not arrive, so it is not attached yet. Send it again: the ticket shows each file once.</source>
         <translation>La réponse du serveur pour %s n&apos;est pas arrivée : le fichier n&apos;est pas encore joint. Renvoyez-le : le ticket n&apos;affiche chaque fichier qu&apos;une fois.</translation>
     </message>
+    <message>
+        <source>We couldn&apos;t load the dashboard data. Please check your connection and try again.</source>
+        <translation>Impossible de charger les données du tableau de bord. Vérifiez votre connexion et réessayez.</translation>
+    </message>
 </context>
 </TS>

@@ -6251,5 +6251,9 @@ for Modern Teams</source>
         <source>The server&apos;s answer for %s did not arrive, so it is not attached yet. Send it again: the ticket shows each file once.</source>
         <translation>%s के लिए सर्वर का उत्तर नहीं आया, इसलिए यह अभी संलग्न नहीं है। इसे फिर से भेजें: टिकट हर फ़ाइल को एक ही बार दिखाता है।</translation>
     </message>
+    <message>
+        <source>We couldn&apos;t load the dashboard data. Please check your connection and try again.</source>
+        <translation>डैशबोर्ड का डेटा लोड नहीं हो सका। कृपया अपना कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
+    </message>
 </context>
 </TS>

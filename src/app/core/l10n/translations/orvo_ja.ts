@@ -6251,5 +6251,9 @@ for Modern Teams</source>
         <source>The server&apos;s answer for %s did not arrive, so it is not attached yet. Send it again: the ticket shows each file once.</source>
         <translation>%s に対するサーバーの応答が届かなかったため、まだ添付されていません。もう一度送信してください。チケットには各ファイルが1回だけ表示されます。</translation>
     </message>
+    <message>
+        <source>We couldn&apos;t load the dashboard data. Please check your connection and try again.</source>
+        <translation>ダッシュボードのデータを読み込めませんでした。接続を確認して、もう一度お試しください。</translation>
+    </message>
 </context>
 </TS>

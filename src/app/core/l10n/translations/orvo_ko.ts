@@ -6251,5 +6251,9 @@ for Modern Teams</source>
         <source>The server&apos;s answer for %s did not arrive, so it is not attached yet. Send it again: the ticket shows each file once.</source>
         <translation>%s에 대한 서버 응답이 도착하지 않아 아직 첨부되지 않았습니다. 다시 보내세요. 티켓에는 각 파일이 한 번만 표시됩니다.</translation>
     </message>
+    <message>
+        <source>We couldn&apos;t load the dashboard data. Please check your connection and try again.</source>
+        <translation>대시보드 데이터를 불러오지 못했습니다. 연결을 확인한 후 다시 시도해 주세요.</translation>
+    </message>
 </context>
 </TS>

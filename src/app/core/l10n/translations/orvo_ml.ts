@@ -6251,5 +6251,9 @@ for Modern Teams</source>
         <source>The server&apos;s answer for %s did not arrive, so it is not attached yet. Send it again: the ticket shows each file once.</source>
         <translation>%s നുള്ള സെർവറിന്റെ മറുപടി എത്തിയില്ല, അതിനാൽ ഇത് ഇതുവരെ അറ്റാച്ച് ചെയ്തിട്ടില്ല. വീണ്ടും അയയ്ക്കുക: ടിക്കറ്റ് ഓരോ ഫയലും ഒരിക്കൽ മാത്രം കാണിക്കും.</translation>
     </message>
+    <message>
+        <source>We couldn&apos;t load the dashboard data. Please check your connection and try again.</source>
+        <translation>ഡാഷ്‌ബോർഡ് ഡാറ്റ ലോഡ് ചെയ്യാൻ കഴിഞ്ഞില്ല. നിങ്ങളുടെ കണക്ഷൻ പരിശോധിച്ച് വീണ്ടും ശ്രമിക്കുക.</translation>
+    </message>
 </context>
 </TS>

@@ -6251,5 +6251,9 @@ para equipes modernas</translation>
         <source>The server&apos;s answer for %s did not arrive, so it is not attached yet. Send it again: the ticket shows each file once.</source>
         <translation>A resposta do servidor para %s não chegou, então o arquivo ainda não está anexado. Envie de novo: o chamado mostra cada arquivo uma vez só.</translation>
     </message>
+    <message>
+        <source>We couldn&apos;t load the dashboard data. Please check your connection and try again.</source>
+        <translation>Não foi possível carregar os dados do painel. Verifique sua conexão e tente novamente.</translation>
+    </message>
 </context>
 </TS>

@@ -6251,5 +6251,9 @@ for Modern Teams</source>
         <source>The server&apos;s answer for %s did not arrive, so it is not attached yet. Send it again: the ticket shows each file once.</source>
         <translation>Ответ сервера для %s не пришёл, поэтому файл ещё не прикреплён. Отправьте его снова: заявка показывает каждый файл один раз.</translation>
     </message>
+    <message>
+        <source>We couldn&apos;t load the dashboard data. Please check your connection and try again.</source>
+        <translation>Не удалось загрузить данные панели. Проверьте подключение и повторите попытку.</translation>
+    </message>
 </context>
 </TS>

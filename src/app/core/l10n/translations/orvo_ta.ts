@@ -6251,5 +6251,9 @@ for Modern Teams</source>
         <source>The server&apos;s answer for %s did not arrive, so it is not attached yet. Send it again: the ticket shows each file once.</source>
         <translation>%s க்கான சேவையகத்தின் பதில் வரவில்லை, எனவே அது இன்னும் இணைக்கப்படவில்லை. மீண்டும் அனுப்புங்கள்: டிக்கெட் ஒவ்வொரு கோப்பையும் ஒருமுறை மட்டுமே காட்டும்.</translation>
     </message>
+    <message>
+        <source>We couldn&apos;t load the dashboard data. Please check your connection and try again.</source>
+        <translation>டாஷ்போர்டு தரவை ஏற்ற முடியவில்லை. உங்கள் இணைப்பைச் சரிபார்த்து மீண்டும் முயலவும்.</translation>
+    </message>
 </context>
 </TS>

@@ -6251,5 +6251,9 @@ for Modern Teams</source>
         <source>The server&apos;s answer for %s did not arrive, so it is not attached yet. Send it again: the ticket shows each file once.</source>
         <translation>服务器对 %s 的回复没有到达，因此它还没有附加。请再次发送：工单中每个文件只显示一次。</translation>
     </message>
+    <message>
+        <source>We couldn&apos;t load the dashboard data. Please check your connection and try again.</source>
+        <translation>无法加载仪表板数据。请检查网络连接后重试。</translation>
+    </message>
 </context>
 </TS>
