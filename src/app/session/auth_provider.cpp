@@ -394,24 +394,22 @@ QCoro::Task<AuthProvider::Deletion> AuthProvider::deleteStoredSession()
 QCoro::Task<void> AuthProvider::logout()
 {
     QPointer<AuthProvider> self(this);
-    // The user who asked to leave: a request refused as the backend ends the session (the
-    // sign-out's own doing) may sign them out first, and what they left is cleared all the same.
+    // The user who asked to leave: what they left is cleared once they are signed out.
     const std::optional<User> leaving = user_;
+    // The session the backend is told to end, kept before the cookie is deleted.
+    const QString cookie = api_.sessionCookie();
+    ApiService& api = api_;
     signingOut_ = true;
-    const auto over = qScopeGuard([self] {
+    auto over = qScopeGuard([self] {
         if (self) self->signingOut_ = false;
     });
     beginSessionPeriod();
-    try {
-        co_await auth_api::logout(api_);
-    } catch (const std::exception& e) {
-        qInfo().noquote() << "[Auth] logout request failed:" << errorText(e);
-    }
-    if (!self) co_return;
+    // Signed out here at once, whatever the backend and the store say: a backend that is slow or
+    // does not answer must not keep the pages of someone who left on the screen, still acting for
+    // them. A cookie or token the store could not delete is still stored: the caller hears of it
+    // once the sign-out is done.
     user_.reset();
     sessionExpired_ = false;
-    // Signed out from here on, whatever the store says. A cookie or token it could not delete is
-    // still stored: the caller hears of it once the sign-out is done.
     const std::exception_ptr storageFailure = (co_await deleteStoredSession()).failure;
     BiometricService::instance().suppressNextAutoPrompt();
     co_await stopSignedInServices();
@@ -424,7 +422,19 @@ QCoro::Task<void> AuthProvider::logout()
             }
         }
     }
-    if (self) emit changed();
+    if (self) {
+        self->signingOut_ = false;
+        over.dismiss();
+        emit changed();
+    }
+    // Then the backend ends the session, with that session's own cookie; its failure changes nothing.
+    if (!cookie.isEmpty()) {
+        try {
+            co_await auth_api::logout(api, cookie);
+        } catch (const std::exception& e) {
+            qInfo().noquote() << "[Auth] logout request failed:" << errorText(e);
+        }
+    }
     if (storageFailure) std::rethrow_exception(storageFailure);
 }
 
