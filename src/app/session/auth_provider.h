@@ -74,8 +74,7 @@ public:
 
     QCoro::Task<void> checkAuth(bool silent = false);
     QCoro::Task<void> login(QString email, QString password);
-    // Signs out at once, then asks the backend to end the session (waited for, its failure
-    // ignored). A stored cookie or token that could not be deleted is reported afterwards as a
+    // Signs out. A stored cookie or token that could not be deleted is reported afterwards as a
     // failure (the user is signed out all the same).
     QCoro::Task<void> logout();
     QCoro::Task<void> switchRole(UserRole role);
