@@ -655,17 +655,16 @@ private slots:
         };
         const auto done = std::make_shared<bool>(false);
         auto signingOut = signOut(auth.get(), done);
+        // Done while the backend still holds the request.
         QTRY_COMPARE(backend->heldCount(), 1);
+        QTRY_VERIFY(*done);
         QVERIFY(!auth->isSignedIn());
         QCOMPARE(changed.count(), 1);
         QVERIFY(ApiService::instance().sessionCookie().isEmpty());
         QVERIFY(!env->secure->items.contains(QStringLiteral("session_cookie")));
         QVERIFY(!env->secure->items.contains(QStringLiteral("auth_token")));
-        QVERIFY(!*done);
+        // The request, once answered, ended the session it named.
         backend->releaseHeld();
-        QTRY_VERIFY(*done);
-        QCOMPARE(changed.count(), 1);
-        // The request ended the session it named.
         QVERIFY_THROWS_EXCEPTION(UnauthorizedException,
                                  test::await(ApiService::instance().sendApart("GET", QStringLiteral("/api/auth/me"), std::nullopt, cookie)));
     }

@@ -391,6 +391,20 @@ QCoro::Task<AuthProvider::Deletion> AuthProvider::deleteStoredSession()
     co_return Deletion{failure};
 }
 
+namespace {
+
+// Asks the backend to end the session `cookie` names; its failure changes nothing here.
+QCoro::Task<void> endSessionAtBackend(ApiService& api, QString cookie)
+{
+    try {
+        co_await auth_api::logout(api, std::move(cookie));
+    } catch (const std::exception& e) {
+        qInfo().noquote() << "[Auth] logout request failed:" << errorText(e);
+    }
+}
+
+}  // namespace
+
 QCoro::Task<void> AuthProvider::logout()
 {
     QPointer<AuthProvider> self(this);
@@ -427,14 +441,8 @@ QCoro::Task<void> AuthProvider::logout()
         over.dismiss();
         emit changed();
     }
-    // Then the backend ends the session, with that session's own cookie; its failure changes nothing.
-    if (!cookie.isEmpty()) {
-        try {
-            co_await auth_api::logout(api, cookie);
-        } catch (const std::exception& e) {
-            qInfo().noquote() << "[Auth] logout request failed:" << errorText(e);
-        }
-    }
+    // Then the backend is told to end that session, with its own cookie, and nobody waits for it.
+    if (!cookie.isEmpty()) fireAndForget(endSessionAtBackend(api, cookie), QString::fromUtf8("[Auth] logout"));
     if (storageFailure) std::rethrow_exception(storageFailure);
 }
 
