@@ -900,7 +900,8 @@ private slots:
         QVERIFY(f->click(QStringLiteral("profileSignOut")));
         QVERIFY(confirm(true));
         QTRY_COMPARE(f->location(), QStringLiteral("/intro"));
-        QCOMPARE(f->backend->countRequests("POST", QStringLiteral("/api/auth/logout")), 1);
+        // The backend is told once the user is signed out.
+        QTRY_COMPARE(f->backend->countRequests("POST", QStringLiteral("/api/auth/logout")), 1);
         QTRY_VERIFY(!f->app->findChild<ProfileDrawer*>());
         Q_UNUSED(profile);
     }
@@ -952,7 +953,7 @@ private slots:
         QTRY_VERIFY(!sheet);
         QVERIFY(!f->app->findChild<ProfileDrawer*>());
         QVERIFY(f->app->findChildren<PanelRoute*>().isEmpty());
-        QCOMPARE(f->backend->countRequests("POST", QStringLiteral("/api/auth/logout")), 1);
+        QTRY_COMPARE(f->backend->countRequests("POST", QStringLiteral("/api/auth/logout")), 1);
     }
 
     // The profile sheet's reduced-motion switch stores the preference the whole application reads:

@@ -40,7 +40,7 @@ private slots:
         QTest::newRow("switchRole") << call([](ApiService& a) { return auth_api::switchRole(a, UserRole::USER); })
                                     << QByteArray("POST") << QStringLiteral("/api/auth/switch-role") << noQuery
                                     << QByteArray("{\"role\":\"USER\"}") << 200 << QStringLiteral("user");
-        QTest::newRow("logout") << call([](ApiService& a) { return auth_api::logout(a); }) << QByteArray("POST")
+        QTest::newRow("logout") << call([](ApiService& a) { return auth_api::logout(a, a.sessionCookie()); }) << QByteArray("POST")
                                 << QStringLiteral("/api/auth/logout") << noQuery << QByteArray("{}") << 200 << QString();
     }
     void wire() { checkWire(*f); }

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QElapsedTimer>
+#include <memory>
 
 using namespace orvo;
 using standin::StandInUser;
@@ -634,6 +635,38 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QTRY_VERIFY(!env->secure->items.contains(QStringLiteral("session_cookie")));
         QVERIFY(!env->secure->items.contains(QStringLiteral("auth_token")));
+    }
+
+    // A backend that does not answer the sign-out keeps nobody signed in meanwhile: the user is
+    // signed out and their session deleted at once, and the backend is then told to end that
+    // session with its own cookie.
+    void signOutDoesNotWaitForTheBackend()
+    {
+        auto auth = startedProvider();
+        test::await(auth->login(QStringLiteral("marcos.manager"), QStringLiteral("pw-manager")));
+        const QString cookie = ApiService::instance().sessionCookie();
+        QVERIFY(!cookie.isEmpty());
+        backend->setOverride("POST", QStringLiteral("/api/auth/logout"), {.hold = true, .handleOnRelease = true});
+        QSignalSpy changed(auth.get(), &AuthProvider::changed);
+        // What the sign-out's coroutine holds is its own: a check failing below leaves it safe.
+        const auto signOut = [](AuthProvider* provider, std::shared_ptr<bool> finished) -> QCoro::Task<void> {
+            co_await provider->logout();
+            *finished = true;
+        };
+        const auto done = std::make_shared<bool>(false);
+        auto signingOut = signOut(auth.get(), done);
+        // Done while the backend still holds the request.
+        QTRY_COMPARE(backend->heldCount(), 1);
+        QTRY_VERIFY(*done);
+        QVERIFY(!auth->isSignedIn());
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(ApiService::instance().sessionCookie().isEmpty());
+        QVERIFY(!env->secure->items.contains(QStringLiteral("session_cookie")));
+        QVERIFY(!env->secure->items.contains(QStringLiteral("auth_token")));
+        // The request, once answered, ended the session it named.
+        backend->releaseHeld();
+        QVERIFY_THROWS_EXCEPTION(UnauthorizedException,
+                                 test::await(ApiService::instance().sendApart("GET", QStringLiteral("/api/auth/me"), std::nullopt, cookie)));
     }
 
     // The backend ends the session as the sign-out asks it to, and a request of the signed-in

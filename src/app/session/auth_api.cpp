@@ -25,7 +25,10 @@ QCoro::Task<QJsonObject> login(ApiService& api, QString email, QString password)
     }
 }
 
-QCoro::Task<QJsonObject> logout(ApiService& api) { return api.post(u"/api/auth/logout"_s, JsonBody()); }
+QCoro::Task<QJsonObject> logout(ApiService& api, QString cookie)
+{
+    return api.sendApart("POST", u"/api/auth/logout"_s, JsonBody(), std::move(cookie));
+}
 
 QCoro::Task<bool> passwordSignsIn(ApiService& api, QString email, QString password)
 {

@@ -18,7 +18,9 @@ namespace auth_api {
 QCoro::Task<QJsonObject> me(ApiService& api);
 // The reply holds "user" and "sessionCookie" ({"name", "value"}).
 QCoro::Task<QJsonObject> login(ApiService& api, QString email, QString password);
-QCoro::Task<QJsonObject> logout(ApiService& api);
+// Ends the session whose cookie is `cookie` (sent apart: the running session's cookie may already
+// be gone, and a refusal of this request ends nothing else).
+QCoro::Task<QJsonObject> logout(ApiService& api, QString cookie);
 // Whether `password` signs the account `email` in: a sign-in apart from the running session (it
 // neither sends nor changes the session's cookie, and its refusal ends nothing), whose own session
 // is ended at once. A refused password is an answer (false), not a failure; any other failure

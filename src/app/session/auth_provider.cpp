@@ -391,27 +391,39 @@ QCoro::Task<AuthProvider::Deletion> AuthProvider::deleteStoredSession()
     co_return Deletion{failure};
 }
 
-QCoro::Task<void> AuthProvider::logout()
+namespace {
+
+// Asks the backend to end the session `cookie` names; its failure changes nothing here.
+QCoro::Task<void> endSessionAtBackend(ApiService& api, QString cookie)
 {
-    QPointer<AuthProvider> self(this);
-    // The user who asked to leave: a request refused as the backend ends the session (the
-    // sign-out's own doing) may sign them out first, and what they left is cleared all the same.
-    const std::optional<User> leaving = user_;
-    signingOut_ = true;
-    const auto over = qScopeGuard([self] {
-        if (self) self->signingOut_ = false;
-    });
-    beginSessionPeriod();
     try {
-        co_await auth_api::logout(api_);
+        co_await auth_api::logout(api, std::move(cookie));
     } catch (const std::exception& e) {
         qInfo().noquote() << "[Auth] logout request failed:" << errorText(e);
     }
-    if (!self) co_return;
+}
+
+}  // namespace
+
+QCoro::Task<void> AuthProvider::logout()
+{
+    QPointer<AuthProvider> self(this);
+    // The user who asked to leave: what they left is cleared once they are signed out.
+    const std::optional<User> leaving = user_;
+    // The session the backend is told to end, kept before the cookie is deleted.
+    const QString cookie = api_.sessionCookie();
+    ApiService& api = api_;
+    signingOut_ = true;
+    auto over = qScopeGuard([self] {
+        if (self) self->signingOut_ = false;
+    });
+    beginSessionPeriod();
+    // Signed out here at once, whatever the backend and the store say: a backend that is slow or
+    // does not answer must not keep the pages of someone who left on the screen, still acting for
+    // them. A cookie or token the store could not delete is still stored: the caller hears of it
+    // once the sign-out is done.
     user_.reset();
     sessionExpired_ = false;
-    // Signed out from here on, whatever the store says. A cookie or token it could not delete is
-    // still stored: the caller hears of it once the sign-out is done.
     const std::exception_ptr storageFailure = (co_await deleteStoredSession()).failure;
     BiometricService::instance().suppressNextAutoPrompt();
     co_await stopSignedInServices();
@@ -424,7 +436,13 @@ QCoro::Task<void> AuthProvider::logout()
             }
         }
     }
-    if (self) emit changed();
+    if (self) {
+        self->signingOut_ = false;
+        over.dismiss();
+        emit changed();
+    }
+    // Then the backend is told to end that session, with its own cookie, and nobody waits for it.
+    if (!cookie.isEmpty()) fireAndForget(endSessionAtBackend(api, cookie), QString::fromUtf8("[Auth] logout"));
     if (storageFailure) std::rethrow_exception(storageFailure);
 }
 
