@@ -402,6 +402,7 @@ void TicketsPage::applyFrames()
     if (effect == Effect::reload || effect == Effect::changedAndReload) liveReloads_->request();
     if (effect != Effect::changed && effect != Effect::changedAndReload) return;
     liveChanged_.unite(state_.lastChanged());
+    liveMarked_.unite(state_.lastMarked());
     // The first change after a quiet spell shows at once; a flood's are shown together.
     const qint64 since = sinceLiveRender_.isValid() ? sinceLiveRender_.elapsed() : kLiveRenderSpacingMs;
     if (since >= kLiveRenderSpacingMs) renderLiveChanges();
@@ -411,7 +412,8 @@ void TicketsPage::applyFrames()
 void TicketsPage::renderLiveChanges()
 {
     const QSet<QString> changed = std::exchange(liveChanged_, {});
-    render(&changed);
+    const QSet<QString> marked = std::exchange(liveMarked_, {});
+    render(&changed, &marked);
     sinceLiveRender_.start();
 }
 
@@ -422,18 +424,19 @@ void TicketsPage::onNotification(const QJsonObject& notification)
         liveReloads_->request();
 }
 
-void TicketsPage::render(const QSet<QString>* changedOnly)
+void TicketsPage::render(const QSet<QString>* changedOnly, const QSet<QString>* marked)
 {
     if (loadedRows_) {
         TicketRowsHandover rows = std::move(*loadedRows_);
         loadedRows_.reset();
         model_->takeLoaded(state_.tickets, viewerId_, std::move(rows), loadedAsRead_ && !changedOnly);
     } else {
-        model_->setTickets(state_.tickets, viewerId_, {}, changedOnly);
+        model_->setTickets(state_.tickets, viewerId_, {}, changedOnly, marked);
     }
     // Every row has followed the tickets: no live change is left to show.
     if (!changedOnly) {
         liveChanged_.clear();
+        liveMarked_.clear();
         liveRender_->stop();
     }
     showRows();
