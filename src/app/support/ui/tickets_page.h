@@ -126,6 +126,9 @@ private:
     DeferredCall applyFramesSoon_{this, [this] { applyFrames(); }};
     // The most frames applied in one turn of the window's thread (a few milliseconds' work).
     static constexpr qsizetype kMostFramesPerTurn = 256;
+    // ... applied kFramesPerStep at a time, no more once they held the window kMostFrameMsPerTurn.
+    static constexpr qsizetype kFramesPerStep = 32;
+    static constexpr qint64 kMostFrameMsPerTurn = 12;
     // Under a flood the rows follow the live changes at most every kLiveRenderSpacingMs: each
     // time they go through every ticket of the list once.
     static constexpr int kLiveRenderSpacingMs = 100;
