@@ -14,7 +14,9 @@
 // every turn of the window's thread: under 50 ms. Run on one core: taskset -c 0 build/bench-ui/bench/bench_ticket_chat.
 #include "timed_application.h"
 #include "widget_bench_main.h"
+#include "core/api_service.h"
 #include "core/motion.h"
+#include "core/off_thread.h"
 #include "session/app_context.h"
 #include "session/auth_provider.h"
 #include "ticket_chat/chat_channel.h"
@@ -83,8 +85,8 @@ QJsonObject bigTicket(int count = kMessages, qsizetype hugeBytes = 0)
             {QStringLiteral("updatedAt"), start.toString(Qt::ISODateWithMs)}};
 }
 
-// Answers the ticket from memory: at once, or when released (held). The reply's bytes are parsed
-// as the API client parses them, on the window's thread.
+// Answers the ticket from memory: at once, or when released (held). The reply's bytes are mapped
+// as the API client maps every reply (a large one parsed on a worker).
 class MemoryChannel : public ChatChannel {
 public:
     QByteArray reply;
@@ -98,8 +100,14 @@ public:
     QCoro::Task<QJsonObject> get(QString) override
     {
         if (hold) co_await release;
-        QJsonObject parsed = QJsonDocument::fromJson(reply).object();
-        co_return parsed;
+        // A large reply is parsed on a worker, as ApiService parses every reply of
+        // kOffThreadParseBytes or more; a small one here.
+        auto parse = [bytes = reply] {
+            const std::optional<QJsonValue> json = ApiService::parseJson(bytes);
+            return json && json->isObject() ? json->toObject() : QJsonObject();
+        };
+        if (reply.size() < ApiService::kOffThreadParseBytes) co_return parse();
+        co_return co_await offThread(std::move(parse));
     }
     QCoro::Task<QJsonObject> post(QString, JsonBody) override { co_return QJsonObject(); }
     QCoro::Task<QJsonObject> patch(QString, JsonBody) override { co_return QJsonObject(); }

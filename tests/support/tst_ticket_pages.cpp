@@ -676,8 +676,9 @@ private slots:
             return rowsOf(fresh);
         };
         int said = 0;
-        const auto say = [&](const QString& ticketId, const QString& text) {
-            const QString at = f->clock.now().addSecs(++said).toString(Qt::ISODateWithMs);
+        // `early`: said that many seconds before the messages said live so far.
+        const auto say = [&](const QString& ticketId, const QString& text, int early = 0) {
+            const QString at = f->clock.now().addSecs(++said - early).toString(Qt::ISODateWithMs);
             const QJsonObject message{{u"id"_s, u"live-%1"_s.arg(said)}, {u"ticketId"_s, ticketId}, {u"content"_s, text},
                                       {u"isInternal"_s, false},
                                       {u"author"_s, QJsonObject{{u"id"_s, requester}, {u"email"_s, u"rita@x"_s}, {u"name"_s, u"Rita"_s}}},
@@ -717,6 +718,21 @@ private slots:
                                                                              {u"readAt"_s, f->clock.now().addSecs(60).toString(Qt::ISODateWithMs)}}}});
         QTRY_VERIFY(holds(newest, true));
         QVERIFY2(settled(), "a read mark");
+        // A read mark of the top ticket's first message (counted unread until now) with a new
+        // message in the same burst: the count is not only the new message's.
+        const Ticket top = page->state().tickets.first();
+        standin::RealtimeEvents::pushChat(*f->backend, {app->userId}, u"message_read"_s,
+                                          QJsonObject{{u"data"_s, QJsonObject{{u"ticketId"_s, top.id},
+                                                                             {u"messageId"_s, top.messages.first().id},
+                                                                             {u"readAt"_s, f->clock.now().addSecs(61).toString(Qt::ISODateWithMs)}}}});
+        say(top.id, u"Zebra again"_s);
+        QTRY_VERIFY(holds(top.messages.first().id, true));
+        QVERIFY2(settled(), "an earlier message read as a new one comes");
+        // A message that comes late, its time before the newest's: it takes its place among them.
+        say(top.id, u"Said before the last"_s, 30);
+        QVERIFY2(settled(), "a message from before the newest");
+        say(top.id, u"And after it"_s);
+        QVERIFY2(settled(), "the next message after one from before");
     }
     void loadedRowsTakeWhatChangedMeanwhile_data()
     {

@@ -562,6 +562,52 @@ private slots:
         QCOMPARE(state.tickets.first().messages.last().id, u"m2"_s);
     }
 
+    // A reload written while live messages came: each message the list holds from the reply's
+    // update time on that the reply lacks is kept, once, in time order, behind a long conversation
+    // (each is looked for among the reply's messages of its time, not through all of them).
+    void loadKeepsEveryLiveMessageOnce_data()
+    {
+        // The list's messages after the conversation both hold, in time order, as "id:seconds"
+        // after the reply's update time ("=": the reply holds it too), and the reply's messages
+        // after that conversation once merged.
+        QTest::addColumn<QStringList>("live");
+        QTest::addColumn<QStringList>("merged");
+        QTest::newRow("after the reply") << QStringList{u"a:1"_s, u"b:2"_s, u"c:3"_s} << QStringList{u"a"_s, u"b"_s, u"c"_s};
+        QTest::newRow("the reply's newest came live too") << QStringList{u"a:0="_s, u"b:5"_s} << QStringList{u"a"_s, u"b"_s};
+        QTest::newRow("at the reply's time") << QStringList{u"a:0"_s, u"b:0"_s} << QStringList{u"a"_s, u"b"_s};
+        QTest::newRow("one of a time held") << QStringList{u"a:0"_s, u"b:0="_s, u"c:0"_s} << QStringList{u"b"_s, u"a"_s, u"c"_s};
+        QTest::newRow("before the reply's newest") << QStringList{u"a:5"_s, u"b:10="_s} << QStringList{u"a"_s, u"b"_s};
+        QTest::newRow("before the update time") << QStringList{u"a:-30"_s} << QStringList{};
+    }
+    void loadKeepsEveryLiveMessageOnce()
+    {
+        QFETCH(QStringList, live);
+        QFETCH(QStringList, merged);
+        const QDateTime written = kNow.addDays(-1);
+        QList<TicketMessage> both;
+        for (int i = 0; i < 2000; ++i) both.append(message(u"old%1"_s.arg(i), u"sup"_s, written.addSecs(-3600 + i)));
+        Ticket reply = ticket(u"t1"_s, TicketStatus::OPEN, written.addDays(-1), both);
+        reply.updatedAt = written;
+        Ticket mine = reply;
+        mine.messages.detach();
+        qsizetype held = 0;
+        for (const QString& entry : live) {
+            const qsizetype colon = entry.indexOf(u':');
+            const bool inReply = entry.endsWith(u'=');
+            const TicketMessage m = message(entry.left(colon), u"sup"_s, written.addSecs(entry.mid(colon + 1).remove(u'=').toInt()));
+            mine.messages.append(m);
+            if (inReply) {
+                reply.messages.append(m);
+                ++held;
+            }
+        }
+        QList<Ticket> loaded{reply};
+        QCOMPARE(TicketListState::keepHeldChanges({mine}, loaded), merged.size() > held);
+        QStringList after;
+        for (qsizetype i = both.size(); i < loaded.first().messages.size(); ++i) after.append(loaded.first().messages.at(i).id);
+        QCOMPARE(after, merged);
+    }
+
     // The open chat hands over a copy it loaded before its read marks reached the list: the row
     // keeps the marks (its unread count does not come back).
     void chatCopyKeepsReadMarks()

@@ -157,11 +157,13 @@ QString relativeTime(const QDateTime& at, const QDateTime& now, const QLocale& l
     return locale.toString(local, u"MMM d"_s);
 }
 
-int unreadCount(const Ticket& ticket, const QString& userId)
+int unreadCount(const Ticket& ticket, const QString& userId, qsizetype from)
 {
     int n = 0;
-    for (const TicketMessage& m : ticket.messages)
+    for (qsizetype i = std::max<qsizetype>(from, 0); i < ticket.messages.size(); ++i) {
+        const TicketMessage& m = ticket.messages.at(i);
         if (m.author.id != userId && !m.readAt) ++n;
+    }
     return n;
 }
 

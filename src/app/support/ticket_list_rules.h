@@ -40,8 +40,9 @@ qsizetype placeTicket(QList<Ticket>& tickets, qsizetype at);
 // activity `at` to `now` in whole 24-hour days.
 QString relativeTime(const QDateTime& at, const QDateTime& now, const QLocale& locale);
 
-// Messages of others (author id other than `userId`) without a read instant.
-int unreadCount(const Ticket& ticket, const QString& userId);
+// Messages of others (author id other than `userId`) without a read instant, from the message at
+// `from` on.
+int unreadCount(const Ticket& ticket, const QString& userId, qsizetype from = 0);
 // The unread badge: "" for none, the count up to 99, "99+" from 100.
 QString unreadBadge(int count);
 

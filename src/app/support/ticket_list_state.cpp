@@ -94,6 +94,7 @@ TicketListState::Effect TicketListState::applyFrames(const QList<QJsonObject>& f
         return at;
     };
     lastChanged_.clear();
+    lastMarked_.clear();
     // Per ticket, its messages by id, for read marks beyond the first few of a burst.
     QHash<qsizetype, QHash<QString, qsizetype>> messageAt;
     QHash<qsizetype, int> marksSeen;
@@ -183,6 +184,7 @@ TicketListState::Effect TicketListState::applyFrames(const QList<QJsonObject>& f
             messages[index].readAt = when;
             replaceSelected(tickets.at(at));
             lastChanged_.insert(tickets.at(at).id);
+            lastMarked_.insert(tickets.at(at).id);
             changed = true;
             continue;
         }
@@ -213,6 +215,7 @@ TicketListState::Effect TicketListState::applyFrames(const QList<QJsonObject>& f
             messageAt.remove(at);
             replaceSelected(copy);
             lastChanged_.insert(copy.id);
+            lastMarked_.insert(copy.id);
             changed = true;
         }
     }
@@ -324,15 +327,16 @@ bool TicketListState::keepLiveChanges(const Ticket& mine, Ticket& fresh)
 {
     bool kept = keepReadMarks(mine, fresh);
     // Messages that arrived live after the reply was written: the list's from the reply's update
-    // time on that the reply does not hold.
-    bool added = false;
-    for (const TicketMessage& old : mine.messages) {
-        if (old.createdAt < fresh.updatedAt || holdsMessage(fresh, old.id)) continue;
-        fresh.messages.append(old);
-        added = true;
-    }
-    if (added) sortMessages(fresh.messages);
-    return kept || added;
+    // time on that the reply does not hold. Both conversations are in time order, so each is
+    // looked for among the reply's messages of its time on (the newest first), not through all.
+    QList<TicketMessage> live;
+    for (qsizetype i = mine.messages.size() - 1; i >= 0 && !(mine.messages.at(i).createdAt < fresh.updatedAt); --i)
+        if (!holdsMessage(fresh, mine.messages.at(i))) live.prepend(mine.messages.at(i));
+    if (live.isEmpty()) return kept;
+    const bool inOrder = fresh.messages.isEmpty() || !(live.first().createdAt < fresh.messages.last().createdAt);
+    fresh.messages.append(std::move(live));
+    if (!inOrder) sortMessages(fresh.messages);
+    return true;
 }
 
 bool TicketListState::keepReadMarks(const Ticket& mine, Ticket& fresh)

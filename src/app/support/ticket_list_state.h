@@ -44,6 +44,9 @@ public:
     // The ids of the tickets the last applyFrames changed; every other ticket is as it was, in
     // the same order relative to the others.
     const QSet<QString>& lastChanged() const { return lastChanged_; }
+    // Of those, the tickets whose messages held before took a read mark or were replaced (the
+    // others only took new messages, or another status).
+    const QSet<QString>& lastMarked() const { return lastMarked_; }
 
     // Takes the tickets of a finished load. What live frames brought in while the load ran is kept:
     // a message the reply lacks stays with its ticket, a read mark the reply lacks stays (also one
@@ -82,6 +85,7 @@ private:
     static constexpr qsizetype kMostMarks = 4096;
     QHash<QString, QDateTime> marksAhead_;
     QSet<QString> lastChanged_;
+    QSet<QString> lastMarked_;
     quint64 revision_ = 0;
 
     void replaceSelected(const Ticket& ticket);

@@ -34,7 +34,7 @@ bool TicketListRow::operator==(const TicketListRow& other) const
            && samePerson(ticket->createdBy, other.ticket->createdBy) && samePersonMaybe(ticket->assignedTo, other.ticket->assignedTo);
 }
 
-TicketRowEntry TicketRowEntry::make(const Ticket& t, const QString& viewerId, bool withSearchText)
+TicketRowEntry TicketRowEntry::make(const Ticket& t, const QString& viewerId, bool withSearchText, std::optional<int> unread)
 {
     TicketRowEntry e;
     e.archived = ticket_rules::isArchived(t.status);
@@ -52,7 +52,9 @@ TicketRowEntry TicketRowEntry::make(const Ticket& t, const QString& viewerId, bo
     }
     e.row.preview = ticket_rules::conversationPreview(t.description.left(kMost), lastCut);
     e.row.lastActivity = ticket_rules::lastActivity(t);
-    e.row.unread = ticket_rules::unreadCount(t, viewerId);
+    e.row.unread = unread ? *unread : ticket_rules::unreadCount(t, viewerId);
+    e.counted = t.messages.size();
+    if (last) e.countedLast = last->id;
     if (withSearchText) e.haystack = ticket_rules::searchText(t);
     return e;
 }
@@ -72,7 +74,14 @@ void TicketRowEntry::hold(const Ticket& t)
     lastFiles = last.attachments;
 }
 
-bool TicketRowEntry::shows(const Ticket& t, const QString& viewerId) const
+int TicketRowEntry::unreadNow(const Ticket& t, const QString& viewerId, bool onlyAdded) const
+{
+    const bool heldFirst = onlyAdded && counted > 0 && t.messages.size() >= counted && same(t.messages.at(counted - 1).id, countedLast);
+    if (!heldFirst) return ticket_rules::unreadCount(t, viewerId);
+    return row.unread + ticket_rules::unreadCount(t, viewerId, counted);
+}
+
+bool TicketRowEntry::shows(const Ticket& t, const QString& viewerId, std::optional<int> unread) const
 {
     const Ticket& s = *row.ticket;
     if (t.status != s.status || t.createdAt != s.createdAt || !same(t.title, s.title) || !same(t.description, s.description)
@@ -86,7 +95,7 @@ bool TicketRowEntry::shows(const Ticket& t, const QString& viewerId) const
         if (!same(last.id, lastId) || !same(last.content, lastContent) || !(last.attachments.isSharedWith(lastFiles) || last.attachments == lastFiles))
             return false;
     }
-    return ticket_rules::unreadCount(t, viewerId) == row.unread;
+    return (unread ? *unread : ticket_rules::unreadCount(t, viewerId)) == row.unread;
 }
 
 ShownTicketRows shownTicketRows(QList<TicketRowEntry>& entries, const QString& filter, bool staffInbox, bool archivedOpen)

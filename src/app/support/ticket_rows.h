@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace orvo {
 
@@ -37,15 +38,23 @@ struct TicketRowEntry {
     QList<TicketAttachment> lastFiles;
     QString haystack;  // the search text; null until a search needs it
     bool archived = false;
+    // What row.unread counted: the ticket's first `counted` messages, the last of them `countedLast`.
+    qsizetype counted = 0;
+    QString countedLast;
 
     // The row of `ticket` for the signed-in user `viewerId` (whose unread messages count);
-    // `withSearchText`: the search text too.
-    static TicketRowEntry make(const Ticket& ticket, const QString& viewerId, bool withSearchText);
+    // `withSearchText`: the search text too; `unread`: the ticket's unread count when already known.
+    static TicketRowEntry make(const Ticket& ticket, const QString& viewerId, bool withSearchText, std::optional<int> unread = {});
     // Makes `ticket` the one the entry shows: the row's copy without its messages, and what the
     // preview is made from.
     void hold(const Ticket& ticket);
-    // Whether the entry shows `ticket` as it is now.
-    bool shows(const Ticket& ticket, const QString& viewerId) const;
+    // Whether the entry shows `ticket` as it is now (`unread`: its unread count when already known).
+    bool shows(const Ticket& ticket, const QString& viewerId, std::optional<int> unread = {}) const;
+    // The unread count of `ticket`, a later copy of the one the entry was made from. When none of
+    // the messages counted took a read mark or another text since (`onlyAdded`, as the list knows
+    // from what changed the ticket) and they are still its first, only the messages after them are
+    // counted; else the whole conversation.
+    int unreadNow(const Ticket& ticket, const QString& viewerId, bool onlyAdded) const;
 };
 
 // Rows made on a worker for a loaded list, by ticket id.

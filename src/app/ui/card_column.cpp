@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QChildEvent>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -13,6 +14,11 @@
 #include <memory>
 
 namespace orvo {
+
+namespace {
+// The most time one slice of fill() holds the window's thread before the rest waits for the next turn.
+constexpr qint64 kMostSliceMs = 12;
+}  // namespace
 
 CardColumn::CardColumn(QWidget* parent) : QWidget(parent)
 {
@@ -85,8 +91,13 @@ void CardColumn::fill(qsizetype count, std::function<QWidget*(qsizetype)> make, 
 void CardColumn::fillSlice(int round, qsizetype from, qsizetype count, std::shared_ptr<const Filling> filling)
 {
     if (round != round_) return;
-    const qsizetype to = std::min(count, from + page_states::kCardsPerSlice);
-    for (qsizetype k = from; k < to; ++k) addCard(filling->make(k));
+    // On a busy machine a slice ends early once its cards have held the window kMostSliceMs (the
+    // first card is always added).
+    QElapsedTimer took;
+    took.start();
+    const qsizetype most = std::min(count, from + page_states::kCardsPerSlice);
+    qsizetype to = from;
+    while (to < most && (to == from || took.elapsed() < kMostSliceMs)) addCard(filling->make(to++));
     if (to < count) QTimer::singleShot(0, this, [this, round, to, count, filling] { fillSlice(round, to, count, filling); });
     else if (filling->done) filling->done();
 }

@@ -88,17 +88,17 @@ QVariant TicketListModel::data(const QModelIndex& index, int role) const
     }
 }
 
-TicketListModel::Entry TicketListModel::makeEntry(const Ticket& t, const QString& viewerId)
+TicketListModel::Entry TicketListModel::makeEntry(const Ticket& t, const QString& viewerId, std::optional<int> unread)
 {
     ++rowsMade_;
-    return Entry::make(t, viewerId, false);
+    return Entry::make(t, viewerId, false, unread);
 }
 
 void TicketListModel::setTickets(const QList<Ticket>& tickets, const QString& viewerId, PreparedTicketRows prepared,
-                                 const QSet<QString>* changedOnly)
+                                 const QSet<QString>* changedOnly, const QSet<QString>* marked)
 {
     ticketsTaken_ += tickets.size();
-    if (changedOnly && prepared.isEmpty() && viewerId == viewerId_ && changeInPlace(tickets, viewerId, *changedOnly)) return;
+    if (changedOnly && prepared.isEmpty() && viewerId == viewerId_ && changeInPlace(tickets, viewerId, *changedOnly, marked)) return;
     // Each ticket's entry is looked for where it was, next to it (a ticket that moved shifts the
     // others by one), then through all for the first few that moved further (a live change moves
     // one), and by a table of all once more did (a reload in another order).
@@ -133,7 +133,10 @@ void TicketListModel::setTickets(const QList<Ticket>& tickets, const QString& vi
         // A first fill has no rows to keep.
         const qsizetype at = viewerId == viewerId_ && !entries_.isEmpty() ? entryOf(i, t.id) : -1;
         const bool same = changedOnly && viewerId == viewerId_ && !changedOnly->contains(t.id);
-        if (at >= 0 && (same || entries_.at(at).shows(t, viewerId))) {
+        // A live change that only added messages: those alone are counted.
+        std::optional<int> unread;
+        if (at >= 0 && !same && changedOnly) unread = entries_.at(at).unreadNow(t, viewerId, marked && !marked->contains(t.id));
+        if (at >= 0 && (same || entries_.at(at).shows(t, viewerId, unread))) {
             changed = changed || at != i;
             // Taken over, not copied (a ticket listed twice gets a row of its own the second time).
             Entry& kept = entries.emplaceBack(std::move(entries_[at]));
@@ -153,7 +156,7 @@ void TicketListModel::setTickets(const QList<Ticket>& tickets, const QString& vi
             changed = true;
             continue;
         }
-        entries.append(makeEntry(t, viewerId));
+        entries.append(makeEntry(t, viewerId, unread));
         ++made;
         changed = true;
     }
@@ -167,7 +170,8 @@ void TicketListModel::setTickets(const QList<Ticket>& tickets, const QString& vi
     if (changed) updateRows(true);
 }
 
-bool TicketListModel::changeInPlace(const QList<Ticket>& tickets, const QString& viewerId, const QSet<QString>& changed)
+bool TicketListModel::changeInPlace(const QList<Ticket>& tickets, const QString& viewerId, const QSet<QString>& changed,
+                                    const QSet<QString>* marked)
 {
     // A few tickets changed, the list in the same order: the same tickets (their ids shared with
     // the entries', as every ticket kept since the last list has them) one for one, each listed once.
@@ -184,8 +188,9 @@ bool TicketListModel::changeInPlace(const QList<Ticket>& tickets, const QString&
     QList<std::pair<qsizetype, Entry>> fresh;
     for (const qsizetype i : std::as_const(at)) {
         const Entry& held = entries_.at(i);
-        if (held.shows(tickets.at(i), viewerId)) continue;
-        Entry e = Entry::make(tickets.at(i), viewerId, !filter_.isEmpty());
+        const int unread = held.unreadNow(tickets.at(i), viewerId, marked && !marked->contains(tickets.at(i).id));
+        if (held.shows(tickets.at(i), viewerId, unread)) continue;
+        Entry e = Entry::make(tickets.at(i), viewerId, !filter_.isEmpty(), unread);
         if (e.archived != held.archived) return false;
         if (!filter_.isEmpty() && (held.haystack.isNull() || e.haystack.contains(filter_) != held.haystack.contains(filter_))) return false;
         fresh.append({i, std::move(e)});

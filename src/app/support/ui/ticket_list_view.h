@@ -39,9 +39,11 @@ public:
     // `prepared`: rows made on a worker for the list's tickets, taken where they show the ticket.
     // `changedOnly`: the ids of the only tickets that may differ from the last list (live changes);
     // the others are the same tickets in the same order relative to each other, and keep their rows
-    // without being compared.
+    // without being compared. `marked`, of those, the tickets whose messages held before took a
+    // read mark or were replaced (TicketListState::lastMarked): the others only took messages, whose
+    // unread ones alone are counted (without `marked`, every changed ticket is counted whole).
     void setTickets(const QList<Ticket>& tickets, const QString& viewerId, PreparedTicketRows prepared = {},
-                    const QSet<QString>* changedOnly = nullptr);
+                    const QSet<QString>* changedOnly = nullptr, const QSet<QString>* marked = nullptr);
     // Takes a loaded list: `tickets` as the page holds them, `rows` as the worker that read the list
     // made them. When the tickets are those the worker read (`asRead`: no live change was kept in
     // them) and the rows were made for this viewer, filter and archived group, the rows are swapped
@@ -80,7 +82,7 @@ protected:
 
 private:
     using Entry = TicketRowEntry;
-    Entry makeEntry(const Ticket& ticket, const QString& viewerId);
+    Entry makeEntry(const Ticket& ticket, const QString& viewerId, std::optional<int> unread = {});
     // The rows the entries, the filter and the archived group give.
     QList<Row> shownRows();
     // Makes the rows those of shownRows(): in place when only a few rows move or come (a live
@@ -90,7 +92,7 @@ private:
     // filter (new messages on a ticket already at the top, a read mark): the changed tickets'
     // entries and rows are made again in place, without walking every row of the list. False
     // (nothing changed) for any other change.
-    bool changeInPlace(const QList<Ticket>& tickets, const QString& viewerId, const QSet<QString>& changed);
+    bool changeInPlace(const QList<Ticket>& tickets, const QString& viewerId, const QSet<QString>& changed, const QSet<QString>* marked);
 
     bool staffInbox_;
     QString viewerId_;

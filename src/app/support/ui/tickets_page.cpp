@@ -34,6 +34,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace orvo {
 
 using namespace Qt::StringLiterals;
@@ -386,22 +388,30 @@ void TicketsPage::onFrame(const QJsonObject& frame)
 
 void TicketsPage::applyFrames()
 {
-    // The frames of a burst in one go, each ticket they change placed once, whatever the kinds; a
-    // flood that piled up while the window was busy a slice at a time, the rest at the next turn,
-    // so that painting and input come between.
+    // The frames of a burst in steps of a few dozen, each ticket they change placed once a step,
+    // whatever the kinds; a flood that piled up while the window was busy a slice at a time, the
+    // rest at the next turn, so that painting and input come between.
+    // On a busy machine a slice is also cut short once it has held the window kMostFrameMsPerTurn.
     using Effect = TicketListState::Effect;
-    QList<QJsonObject> frames;
-    if (unappliedFrames_.size() > kMostFramesPerTurn) {
-        frames = unappliedFrames_.first(kMostFramesPerTurn);
-        unappliedFrames_.remove(0, kMostFramesPerTurn);
-        applyFramesSoon_.request();
-    } else {
-        frames = std::exchange(unappliedFrames_, {});
+    QElapsedTimer took;
+    took.start();
+    const qsizetype most = std::min(unappliedFrames_.size(), kMostFramesPerTurn);
+    qsizetype applied = 0;
+    bool changed = false, reload = false;
+    while (applied < most && (applied == 0 || took.elapsed() < kMostFrameMsPerTurn)) {
+        const qsizetype step = std::min(kFramesPerStep, most - applied);
+        const Effect effect = state_.applyFrames(unappliedFrames_.mid(applied, step));
+        applied += step;
+        reload = reload || effect == Effect::reload || effect == Effect::changedAndReload;
+        if (effect != Effect::changed && effect != Effect::changedAndReload) continue;
+        changed = true;
+        liveChanged_.unite(state_.lastChanged());
+        liveMarked_.unite(state_.lastMarked());
     }
-    const Effect effect = state_.applyFrames(frames);
-    if (effect == Effect::reload || effect == Effect::changedAndReload) liveReloads_->request();
-    if (effect != Effect::changed && effect != Effect::changedAndReload) return;
-    liveChanged_.unite(state_.lastChanged());
+    unappliedFrames_.remove(0, applied);
+    if (!unappliedFrames_.isEmpty()) applyFramesSoon_.request();
+    if (reload) liveReloads_->request();
+    if (!changed) return;
     // The first change after a quiet spell shows at once; a flood's are shown together.
     const qint64 since = sinceLiveRender_.isValid() ? sinceLiveRender_.elapsed() : kLiveRenderSpacingMs;
     if (since >= kLiveRenderSpacingMs) renderLiveChanges();
@@ -411,7 +421,8 @@ void TicketsPage::applyFrames()
 void TicketsPage::renderLiveChanges()
 {
     const QSet<QString> changed = std::exchange(liveChanged_, {});
-    render(&changed);
+    const QSet<QString> marked = std::exchange(liveMarked_, {});
+    render(&changed, &marked);
     sinceLiveRender_.start();
 }
 
@@ -422,18 +433,19 @@ void TicketsPage::onNotification(const QJsonObject& notification)
         liveReloads_->request();
 }
 
-void TicketsPage::render(const QSet<QString>* changedOnly)
+void TicketsPage::render(const QSet<QString>* changedOnly, const QSet<QString>* marked)
 {
     if (loadedRows_) {
         TicketRowsHandover rows = std::move(*loadedRows_);
         loadedRows_.reset();
         model_->takeLoaded(state_.tickets, viewerId_, std::move(rows), loadedAsRead_ && !changedOnly);
     } else {
-        model_->setTickets(state_.tickets, viewerId_, {}, changedOnly);
+        model_->setTickets(state_.tickets, viewerId_, {}, changedOnly, marked);
     }
     // Every row has followed the tickets: no live change is left to show.
     if (!changedOnly) {
         liveChanged_.clear();
+        liveMarked_.clear();
         liveRender_->stop();
     }
     showRows();

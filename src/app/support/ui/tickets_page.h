@@ -82,8 +82,9 @@ private:
     void applyFrames();
     void onNotification(const QJsonObject& notification);
     // Hands the tickets held to the rows, then shows them (showRows). `changedOnly`: the tickets
-    // live frames changed, the only ones whose rows are compared.
-    void render(const QSet<QString>* changedOnly = nullptr);
+    // live frames changed, the only ones whose rows are compared; `marked`, of those, the ones whose
+    // earlier messages took read marks.
+    void render(const QSet<QString>* changedOnly = nullptr, const QSet<QString>* marked = nullptr);
     // The rows follow the live changes applied since they last did.
     void renderLiveChanges();
     // Shows the rows the model holds: the list, the spinner, the error or the empty page, the
@@ -125,10 +126,14 @@ private:
     DeferredCall applyFramesSoon_{this, [this] { applyFrames(); }};
     // The most frames applied in one turn of the window's thread (a few milliseconds' work).
     static constexpr qsizetype kMostFramesPerTurn = 256;
+    // ... applied kFramesPerStep at a time, no more once they held the window kMostFrameMsPerTurn.
+    static constexpr qsizetype kFramesPerStep = 32;
+    static constexpr qint64 kMostFrameMsPerTurn = 12;
     // Under a flood the rows follow the live changes at most every kLiveRenderSpacingMs: each
     // time they go through every ticket of the list once.
     static constexpr int kLiveRenderSpacingMs = 100;
     QSet<QString> liveChanged_;
+    QSet<QString> liveMarked_;
     QElapsedTimer sinceLiveRender_;
     QTimer* liveRender_ = nullptr;
     bool narrow_ = false;
