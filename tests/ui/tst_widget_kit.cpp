@@ -22,6 +22,7 @@
 #include "ui/wheel_guard.h"
 #include "contrast.h"
 #include "ui/wrapping_label.h"
+#include "ui/accessibility.h"
 #include "cut_texts.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@
 #include <QPixmap>
 #include <QTransform>
 #include <QPalette>
+#include <QAccessible>
 #include <QWidget>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -288,6 +290,35 @@ private slots:
             QCOMPARE(plain->toPlainText(), u"0123456789"_s);
             QVERIFY(note->isVisible());
         }
+    }
+
+    // A painted control given a role reports it to a screen reader, whether its name came first
+    // (setting a name makes Qt look the control up and keep what it found) or last, and whether a
+    // screen reader listened yet or not.
+    void aRoleHoldsWhateverCameFirst_data()
+    {
+        QTest::addColumn<bool>("nameFirst");
+        QTest::addColumn<bool>("listening");
+        QTest::newRow("name first, nobody listening") << true << false;
+        QTest::newRow("name first, listening") << true << true;
+        QTest::newRow("role first, nobody listening") << false << false;
+    }
+    void aRoleHoldsWhateverCameFirst()
+    {
+        QFETCH(bool, nameFirst);
+        QFETCH(bool, listening);
+        installAccessibility();
+        QAccessible::setActive(listening);
+        const auto quiet = qScopeGuard([] { QAccessible::setActive(false); });
+        QWidget box;
+        box.setFocusPolicy(Qt::StrongFocus);
+        if (nameFirst) box.setAccessibleName(u"Select target audience"_s);
+        setAccessibleRole(&box, QAccessible::Button);
+        if (!nameFirst) box.setAccessibleName(u"Select target audience"_s);
+        QAccessibleInterface* told = QAccessible::queryAccessibleInterface(&box);
+        QVERIFY(told);
+        QCOMPARE(told->role(), QAccessible::Button);
+        QCOMPARE(told->text(QAccessible::Name), u"Select target audience"_s);
     }
 
     void init() { env = std::make_unique<test::TestEnvironment>(); }

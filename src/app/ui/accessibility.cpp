@@ -403,10 +403,11 @@ void labelField(QLabel* label, QWidget* field)
 void setAccessibleRole(QWidget* widget, QAccessible::Role role)
 {
     widget->setProperty(kRole, int(role));
-    // An interface made before (a name set first announces itself) is made again with the role.
-    if (QAccessible::isActive())
-        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget); made && made->role() != role)
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    // An interface made before is made again with the role. A name set first makes one even while
+    // no screen reader listens (Qt announces the change, which looks the interface up and keeps it),
+    // so this holds whether or not one listens yet.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget); made && made->role() != role)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void setAccessibleSelected(QWidget* widget, bool selected) { widget->setProperty(kSelected, selected); }
