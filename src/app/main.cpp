@@ -195,7 +195,8 @@ void startTray()
 }
 
 // Calls `then` once, the first time `ready()` holds: at once, or at the change of the session's
-// state (or the start check's request going out) that makes it hold.
+// state (the start check's request going out, the routed pages replacing the waiting screen) that
+// makes it hold.
 void onceReady(MyApp* root, std::function<bool()> ready, std::function<void()> then)
 {
     if (ready()) {
@@ -212,6 +213,7 @@ void onceReady(MyApp* root, std::function<bool()> ready, std::function<void()> t
     };
     QObject::connect(&root->auth(), &AuthProvider::changed, watch, check);
     QObject::connect(&root->auth(), &AuthProvider::startCheckRequestSent, watch, check);
+    QObject::connect(root, &MyApp::waitingEnded, watch, check);
 }
 
 // A start that checks a stored session reads it from the keyring first, a chain of calls and

@@ -618,6 +618,46 @@ private slots:
         delete root;
     }
 
+    // The tray starts once the first page after the waiting screen has been painted: after a
+    // stored session's check, and at a signed-out start, whose pages are built in turns of their
+    // own after its check has ended.
+    void trayStartsAfterTheFirstPage_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("signed out") << false;
+        QTest::newRow("stored session") << true;
+    }
+
+    void trayStartsAfterTheFirstPage()
+    {
+        QFETCH(bool, stored);
+        test::TestEnvironment env;
+        MyApp::setIntroFactory({});
+        standin::StandInBackend backend;
+        QVERIFY(backend.listen());
+        ApiConfig::setBaseUrlForTesting(backend.origin().toString());
+        const QString id = backend.addUser({.email = QStringLiteral("first.last"), .name = QStringLiteral("First Last"),
+                                            .password = QStringLiteral("pw"), .role = QStringLiteral("USER")}).value("id").toString();
+        if (stored) env.secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("auth_session=") + backend.sessionFor(id));
+        static QStringList marks;
+        marks.clear();
+        timeline::setSink([](const char* kind, const QString& detail) {
+            if (qstrcmp(kind, "Start") == 0) marks.append(detail);
+        });
+        auto noSink = qScopeGuard([] { timeline::setSink(nullptr); });
+
+        host::MainWindow window;
+        platform::PluginRegistry::instance().add(std::make_shared<host::LinuxWindowManager>(&window));
+        appMain();
+        QTRY_VERIFY(window.view()->findChild<MyApp*>());
+        auto* root = window.view()->findChild<MyApp*>();
+        QTRY_VERIFY_WITH_TIMEOUT(!root->isWaiting(), 5000);
+        QCOMPARE(root->auth().isSignedIn(), stored);
+        QTRY_VERIFY_WITH_TIMEOUT(marks.contains(QStringLiteral("tray")), 5000);
+        QCOMPARE(marks.count(QStringLiteral("tray")), 1);
+        delete root;
+    }
+
     // A stored session, confirmed or refused while the window waits (and the faces of the first
     // page are opened meanwhile), lands on its role's home inside the signed-in frame of that role,
     // or on the signed-out start.
