@@ -154,8 +154,9 @@ QCoro::Task<void> prepareDesktopWindow()
     window->focus();
 }
 
-// The notification hub starts with a session only once it is initialised itself: the start
-// initialises it after the first frame, and a stored session may be confirmed before that.
+// The notification hub is initialised with the first session, before the session's own start:
+// the notification server's hooks on the session bus and the workers that set them up serve the
+// signed-in pages alone, so a signed-out start makes none of them.
 AuthProvider::SessionServices notificationServices()
 {
     AuthProvider::SessionServices services = UnifiedNotificationService::sessionServices();
@@ -163,13 +164,12 @@ AuthProvider::SessionServices notificationServices()
     return services;
 }
 
-// What the first frame does not need: the fonts of the pages' texts, push messaging and the
-// notification hub. It runs once the window has shown its first frame and the start's session check
-// has sent its request, while the backend answers.
+// What the first frame does not need: the fonts of the pages' texts and push messaging. It runs
+// once the window has shown its first frame and the start's session check has sent its request,
+// while the backend answers. (The notification hub starts with the session: notificationServices.)
 void startAfterFirstFrame()
 {
     BundledFonts::load();
-    fireAndForget(UnifiedNotificationService::instance().initialize(), QStringLiteral("[Notifications] start"));
     // Push messaging: this desktop may have none. A failure here must not keep the client from
     // running, so it goes on without push messages.
     fireAndForget([]() -> QCoro::Task<void> {
@@ -195,7 +195,8 @@ void startTray()
 }
 
 // Calls `then` once, the first time `ready()` holds: at once, or at the change of the session's
-// state (or the start check's request going out) that makes it hold.
+// state (the start check's request going out, the routed pages replacing the waiting screen) that
+// makes it hold.
 void onceReady(MyApp* root, std::function<bool()> ready, std::function<void()> then)
 {
     if (ready()) {
@@ -212,6 +213,7 @@ void onceReady(MyApp* root, std::function<bool()> ready, std::function<void()> t
     };
     QObject::connect(&root->auth(), &AuthProvider::changed, watch, check);
     QObject::connect(&root->auth(), &AuthProvider::startCheckRequestSent, watch, check);
+    QObject::connect(root, &MyApp::waitingEnded, watch, check);
 }
 
 // A start that checks a stored session reads it from the keyring first, a chain of calls and

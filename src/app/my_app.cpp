@@ -177,8 +177,10 @@ void MyApp::rebuild()
         if (!pagePartQueued_) buildPages();
         return;
     }
+    const bool waited = isWaiting();
     stack_->setCurrentWidget(router_->widget());
     sayStartNotice();
+    if (waited) emit waitingEnded();
 }
 
 void MyApp::setStartNotice(const QString& notice)
@@ -234,6 +236,7 @@ void MyApp::buildPages()
     if (auth_->isLoading()) return;
     stack_->setCurrentWidget(router_->widget());
     sayStartNotice();
+    emit waitingEnded();
     // The film starts with the first routed frame, never during the waiting screen, and in
     // the window it covers: a root not shown yet has none.
     if (showIntro_) {

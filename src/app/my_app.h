@@ -52,6 +52,10 @@ public:
     // shown once the first page is on screen and the intro film, if any, has ended.
     void setStartNotice(const QString& notice);
 
+signals:
+    // The routed pages took the waiting screen's place (at the start, once they are all built).
+    void waitingEnded();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;

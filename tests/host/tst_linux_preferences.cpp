@@ -51,6 +51,31 @@ private slots:
         QCOMPARE(later.value(draft).value_or(QVariant()).toString(), QStringLiteral("200"));
     }
 
+    // The writing thread starts with the first change: reading and flushing alone make none, and
+    // neither does a change after the application has ended (it stays in memory).
+    void writingThreadStartsWithTheFirstChange_data()
+    {
+        QTest::addColumn<bool>("quitFirst");
+        QTest::newRow("running") << false;
+        QTest::newRow("after quitting") << true;
+    }
+
+    void writingThreadStartsWithTheFirstChange()
+    {
+        QFETCH(bool, quitFirst);
+        const QString key = QStringLiteral("theme-") + QString::fromLatin1(QTest::currentDataTag());
+        LinuxPreferences prefs;
+        QVERIFY(!prefs.value(key));
+        prefs.flush();
+        QVERIFY(!prefs.isWriting());
+        if (quitFirst) QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+        prefs.setValue(key, QStringLiteral("light"));
+        QCOMPARE(prefs.value(key).value_or(QVariant()).toString(), QStringLiteral("light"));
+        QCOMPARE(prefs.isWriting(), !quitFirst);
+        prefs.flush();
+        QCOMPARE(file()->value(key).toString(), quitFirst ? QString() : QStringLiteral("light"));
+    }
+
     void endsWithTheApplication()
     {
         LinuxPreferences prefs;

@@ -10,10 +10,13 @@
 #include "core/timeline_marks.h"
 #include "display_modes/logo_film.h"
 #include "display_modes/ui/cinematic_intro.h"
+#include "fake_native_notifications.h"
 #include "plugins/linux_open_url.h"
 #include "core/api_config.h"
 #include "main_window.h"
 #include "my_app.h"
+#include "notifications/local_notification_service.h"
+#include "notifications/unified_notification_service.h"
 #include "platform/audio_recording.h"
 #include "platform/open_file.h"
 #include "platform/plugin_registry.h"
@@ -561,6 +564,97 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!root->isWaiting(), 5000);
         QTest::qWait(50);
         QCOMPARE(marks.count(followUp), 1);
+        delete root;
+    }
+
+    // The notification hub (the notification server's hooks on the session bus, and the workers
+    // that set them up) serves the signed-in pages: a signed-out start leaves it alone, past its
+    // first frame's follow-up, until somebody signs in; a stored session confirmed at the start
+    // starts it, once.
+    void notificationHubStartsWithTheSession_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("signed out, then a sign-in") << false;
+        QTest::newRow("stored session") << true;
+    }
+
+    void notificationHubStartsWithTheSession()
+    {
+        QFETCH(bool, stored);
+        test::TestEnvironment env;
+        MyApp::setIntroFactory({});
+        UnifiedNotificationService::instance().resetForTesting();
+        LocalNotificationService::instance().resetForTesting();
+        auto native = std::make_shared<test::FakeNativeNotifications>();
+        platform::PluginRegistry::instance().add(native);
+        standin::StandInBackend backend;
+        QVERIFY(backend.listen());
+        ApiConfig::setBaseUrlForTesting(backend.origin().toString());
+        const QString id = backend.addUser({.email = QStringLiteral("first.last"), .name = QStringLiteral("First Last"),
+                                            .password = QStringLiteral("pw"), .role = QStringLiteral("USER")}).value("id").toString();
+        if (stored) env.secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("auth_session=") + backend.sessionFor(id));
+        static QStringList marks;
+        marks.clear();
+        timeline::setSink([](const char* kind, const QString& detail) {
+            if (qstrcmp(kind, "Start") == 0) marks.append(detail);
+        });
+        auto noSink = qScopeGuard([] { timeline::setSink(nullptr); });
+
+        host::MainWindow window;
+        platform::PluginRegistry::instance().add(std::make_shared<host::LinuxWindowManager>(&window));
+        appMain();
+        QTRY_VERIFY(window.view()->findChild<MyApp*>());
+        auto* root = window.view()->findChild<MyApp*>();
+        QTRY_VERIFY_WITH_TIMEOUT(marks.contains(QStringLiteral("first frame's follow-up")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!root->isWaiting(), 5000);
+        QCOMPARE(root->auth().isSignedIn(), stored);
+        if (!stored) {
+            QCOMPARE(native->initializeCalls, 0);
+            test::await(root->auth().login(QStringLiteral("first.last"), QStringLiteral("pw")));
+            QVERIFY(root->auth().isSignedIn());
+        }
+        QTRY_COMPARE(native->initializeCalls, 1);
+        QVERIFY(UnifiedNotificationService::instance().isInitialized());
+        delete root;
+    }
+
+    // The tray starts once the first page after the waiting screen has been painted: after a
+    // stored session's check, and at a signed-out start, whose pages are built in turns of their
+    // own after its check has ended.
+    void trayStartsAfterTheFirstPage_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("signed out") << false;
+        QTest::newRow("stored session") << true;
+    }
+
+    void trayStartsAfterTheFirstPage()
+    {
+        QFETCH(bool, stored);
+        test::TestEnvironment env;
+        MyApp::setIntroFactory({});
+        standin::StandInBackend backend;
+        QVERIFY(backend.listen());
+        ApiConfig::setBaseUrlForTesting(backend.origin().toString());
+        const QString id = backend.addUser({.email = QStringLiteral("first.last"), .name = QStringLiteral("First Last"),
+                                            .password = QStringLiteral("pw"), .role = QStringLiteral("USER")}).value("id").toString();
+        if (stored) env.secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("auth_session=") + backend.sessionFor(id));
+        static QStringList marks;
+        marks.clear();
+        timeline::setSink([](const char* kind, const QString& detail) {
+            if (qstrcmp(kind, "Start") == 0) marks.append(detail);
+        });
+        auto noSink = qScopeGuard([] { timeline::setSink(nullptr); });
+
+        host::MainWindow window;
+        platform::PluginRegistry::instance().add(std::make_shared<host::LinuxWindowManager>(&window));
+        appMain();
+        QTRY_VERIFY(window.view()->findChild<MyApp*>());
+        auto* root = window.view()->findChild<MyApp*>();
+        QTRY_VERIFY_WITH_TIMEOUT(!root->isWaiting(), 5000);
+        QCOMPARE(root->auth().isSignedIn(), stored);
+        QTRY_VERIFY_WITH_TIMEOUT(marks.contains(QStringLiteral("tray")), 5000);
+        QCOMPARE(marks.count(QStringLiteral("tray")), 1);
         delete root;
     }
 

@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <memory>
+#include <utility>
 
 namespace orvo::host {
 
@@ -71,15 +72,23 @@ LinuxPreferences::LinuxPreferences()
     for (const QString& key : settings->allKeys()) values_.insert(key, settings->value(key));
 
     thread_.setObjectName(QStringLiteral("orvo-preferences"));
-    writer_ = new PreferencesWriter;
-    writer_->moveToThread(&thread_);
-    connect(&thread_, &QThread::finished, writer_, &QObject::deleteLater);
-    thread_.start(QThread::LowPriority);
     if (QCoreApplication* app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this, &LinuxPreferences::stop);
 }
 
 LinuxPreferences::~LinuxPreferences() { stop(); }
+
+PreferencesWriter* LinuxPreferences::writer()
+{
+    if (stopped_) return nullptr;
+    if (!writer_) {
+        writer_ = new PreferencesWriter;
+        writer_->moveToThread(&thread_);
+        connect(&thread_, &QThread::finished, writer_, &QObject::deleteLater);
+        thread_.start(QThread::LowPriority);
+    }
+    return writer_;
+}
 
 std::optional<QVariant> LinuxPreferences::value(const QString& key)
 {
@@ -93,26 +102,29 @@ std::optional<QVariant> LinuxPreferences::value(const QString& key)
 void LinuxPreferences::setValue(const QString& key, const QVariant& value)
 {
     values_.insert(key, value);
-    if (thread_.isRunning())
-        QMetaObject::invokeMethod(writer_, [w = writer_, key, value] { w->apply(key, value, false); }, Qt::QueuedConnection);
+    if (PreferencesWriter* w = writer())
+        QMetaObject::invokeMethod(w, [w, key, value] { w->apply(key, value, false); }, Qt::QueuedConnection);
 }
 
 void LinuxPreferences::remove(const QString& key)
 {
     values_.remove(key);
-    if (thread_.isRunning())
-        QMetaObject::invokeMethod(writer_, [w = writer_, key] { w->apply(key, {}, true); }, Qt::QueuedConnection);
+    if (PreferencesWriter* w = writer())
+        QMetaObject::invokeMethod(w, [w, key] { w->apply(key, {}, true); }, Qt::QueuedConnection);
 }
 
 void LinuxPreferences::flush()
 {
-    if (thread_.isRunning())
+    // Nothing changed yet: nothing to write, and no thread to write it.
+    if (!stopped_ && writer_)
         QMetaObject::invokeMethod(writer_, [w = writer_] { w->sync(); }, Qt::BlockingQueuedConnection);
 }
 
+bool LinuxPreferences::isWriting() const { return thread_.isRunning(); }
+
 void LinuxPreferences::stop()
 {
-    if (!thread_.isRunning()) return;
+    if (std::exchange(stopped_, true) || !writer_) return;
     QMetaObject::invokeMethod(writer_, [w = writer_] { w->close(); }, Qt::BlockingQueuedConnection);
     thread_.quit();
     thread_.wait();

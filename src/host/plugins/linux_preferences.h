@@ -15,7 +15,8 @@ class PreferencesWriter;
 // file to the disk, which on a busy disk takes a tenth of a second or more: done on the window's
 // thread for every key typed into a form that keeps a draft, it held the window. Changes made
 // within a moment of each other are written together; everything is written before the
-// application ends. A failed write is logged.
+// application ends. A failed write is logged. The thread starts with the first change: a run that
+// only reads its preferences (a signed-out start) makes none.
 class LinuxPreferences : public platform::Preferences {
     Q_OBJECT
 public:
@@ -27,14 +28,19 @@ public:
 
     // Writes every change made so far to the file before it returns.
     void flush();
+    // Whether the writing thread runs: from the first change until the application ends.
+    bool isWriting() const;
 
 private:
+    // The writer on its thread, started at the first call; none once the application has ended.
+    PreferencesWriter* writer();
     void stop();
 
     QHash<QString, QVariant> values_;
     QString readFailure_;
     QThread thread_;
     PreferencesWriter* writer_ = nullptr;
+    bool stopped_ = false;
 };
 
 }  // namespace orvo::host
