@@ -23,6 +23,7 @@
 #include "contrast.h"
 #include "ui/wrapping_label.h"
 #include "cut_texts.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -1203,5 +1204,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWidgetKit)
+ORVO_TEST_MAIN(TestWidgetKit)
 #include "tst_widget_kit.moc"
