@@ -6,6 +6,7 @@
 #include "account/account_api.h"
 #include "notifications/notifications_api.h"
 #include "admin/admin_api.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -205,5 +206,5 @@ void TstAccountApi::passwordsAndProfile()
         QCOMPARE(f->backend().auth().user(adminId)->password, QStringLiteral("Secret#123"));
 }
 
-QTEST_GUILESS_MAIN(TstAccountApi)
+ORVO_TEST_GUILESS_MAIN(TstAccountApi)
 #include "tst_account_api.moc"

@@ -21,6 +21,7 @@
 #include "ui/style.h"
 #include "ui/toggle_switch.h"
 #include "core/motion.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <algorithm>
@@ -1046,5 +1047,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAccountFlows)
+ORVO_TEST_MAIN(TestAccountFlows)
 #include "tst_account_flows.moc"

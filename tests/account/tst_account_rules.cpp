@@ -9,6 +9,7 @@
 #include "test_environment.h"
 #include "session/corporate_user.h"
 #include "account/password_rules.h"
+#include "test_main.h"
 
 #include <QTest>
 #include <QCoro/QCoroSignal>
@@ -405,5 +406,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAccountRules)
+ORVO_TEST_GUILESS_MAIN(TestAccountRules)
 #include "tst_account_rules.moc"

@@ -5,6 +5,7 @@
 #include "await.h"
 #include "endpoint_fixture.h"
 #include "session/auth_provider.h"
+#include "test_main.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -171,5 +172,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProfileService)
+ORVO_TEST_GUILESS_MAIN(TestProfileService)
 #include "tst_profile_service.moc"

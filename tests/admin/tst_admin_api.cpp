@@ -6,6 +6,7 @@
 #include "admin/admin_api.h"
 #include "core/api_errors.h"
 #include "await.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -265,5 +266,5 @@ void TstAdminApi::usersListedAsTheBackendSends()
     }
 }
 
-QTEST_GUILESS_MAIN(TstAdminApi)
+ORVO_TEST_GUILESS_MAIN(TstAdminApi)
 #include "tst_admin_api.moc"

@@ -3,6 +3,7 @@
 #include "admin/admin_rules.h"
 #include "admin/audit_log_state.h"
 #include "core/api_errors.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -293,5 +294,5 @@ void TstAdminRules::handlesAndInitials()
     QCOMPARE(admin_rules::initialOf(u"élio"_s), u"É"_s);
 }
 
-QTEST_GUILESS_MAIN(TstAdminRules)
+ORVO_TEST_GUILESS_MAIN(TstAdminRules)
 #include "tst_admin_rules.moc"

@@ -17,6 +17,7 @@
 #include "ui/page_states.h"
 #include "ui/panel_route.h"
 #include "ui/toast_card.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -932,5 +933,5 @@ void TstAdminScreens::newAccountGetsEveryRoleChosen()
     QCOMPARE(toasts().contains(u"User created successfully!"_s), !createLost && warning.isEmpty());
 }
 
-QTEST_MAIN(TstAdminScreens)
+ORVO_TEST_MAIN(TstAdminScreens)
 #include "tst_admin_screens.moc"

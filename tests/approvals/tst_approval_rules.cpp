@@ -11,6 +11,7 @@
 #include "core/l10n/l10n.h"
 #include "core/l10n/short_figures.h"
 #include "session/user.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -972,5 +973,5 @@ void TstApprovalRules::outOfRangeNumbers()
     QCOMPARE(shown, read);
 }
 
-QTEST_GUILESS_MAIN(TstApprovalRules)
+ORVO_TEST_GUILESS_MAIN(TstApprovalRules)
 #include "tst_approval_rules.moc"

@@ -5,6 +5,7 @@
 
 #include "approvals/approvals_api.h"
 #include "booking_outputs/booking_outputs_api.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -175,5 +176,5 @@ void TstApprovalsApi::dottedIdsAreNeverSent_data()
 
 void TstApprovalsApi::dottedIdsAreNeverSent() { checkDottedIdRefused(*f); }
 
-QTEST_GUILESS_MAIN(TstApprovalsApi)
+ORVO_TEST_GUILESS_MAIN(TstApprovalsApi)
 #include "tst_approvals_api.moc"

@@ -23,6 +23,7 @@
 #include "ui/panel_route.h"
 #include "ui/toast_card.h"
 #include "ui/wheel_guard.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -1196,5 +1197,5 @@ void TstApprovalsScreens::metricsPeriodsAndFailure()
     QCOMPARE(bar.partWidths(400), (QList<double>{300, 0, 100}));
 }
 
-QTEST_MAIN(TstApprovalsScreens)
+ORVO_TEST_MAIN(TstApprovalsScreens)
 #include "tst_approvals_screens.moc"

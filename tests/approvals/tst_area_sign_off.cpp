@@ -15,6 +15,7 @@
 #include "core/motion.h"
 #include "ui/adaptive_panel.h"
 #include "ui/panel_route.h"
+#include "test_main.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -387,7 +388,7 @@ void TstAreaSignOff::budgetByArea()
     QVERIFY(child<QPushButton>(budget, u"budgetPrice"_s)->isEnabled());
 }
 
-QTEST_MAIN(TstAreaSignOff)
+ORVO_TEST_MAIN(TstAreaSignOff)
 void TstAreaSignOff::readinessRowOpensThePanelOverTheDetails()
 {
     RealtimeFixture f;

@@ -4,6 +4,7 @@
 #include "endpoint_table.h"
 
 #include "booking_flow/booking_flow_api.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -94,5 +95,5 @@ void TstBookingFlowApi::sendsTheCookieInMemoryOnly()
     checkSendsTheCookieInMemoryOnly(*f, adminId, method);
 }
 
-QTEST_GUILESS_MAIN(TstBookingFlowApi)
+ORVO_TEST_GUILESS_MAIN(TstBookingFlowApi)
 #include "tst_booking_flow_api.moc"

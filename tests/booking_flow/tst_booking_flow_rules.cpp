@@ -11,6 +11,7 @@
 #include "core/l10n/l10n.h"
 #include "fake_clock.h"
 #include "test_environment.h"
+#include "test_main.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -536,5 +537,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBookingFlowRules)
+ORVO_TEST_GUILESS_MAIN(TestBookingFlowRules)
 #include "tst_booking_flow_rules.moc"

@@ -8,6 +8,7 @@
 #include "core/l10n/l10n.h"
 #include "endpoint_fixture.h"
 #include "stand_in_data.h"
+#include "test_main.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -615,5 +616,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBookingFlowService)
+ORVO_TEST_GUILESS_MAIN(TestBookingFlowService)
 #include "tst_booking_flow_service.moc"

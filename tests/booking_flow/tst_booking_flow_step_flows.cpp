@@ -27,6 +27,7 @@
 #include "ui/adaptive_panel.h"
 #include "ui/panel_route.h"
 #include "ui/style.h"
+#include "test_main.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -840,5 +841,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBookingFlowStepFlows)
+ORVO_TEST_MAIN(TestBookingFlowStepFlows)
 #include "tst_booking_flow_step_flows.moc"

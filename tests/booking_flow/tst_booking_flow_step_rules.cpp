@@ -9,6 +9,7 @@
 #include "booking_flow/questionnaire.h"
 #include "bookings/area_catalogue.h"
 #include "bookings/booking.h"
+#include "test_main.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -623,5 +624,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBookingFlowStepRules)
+ORVO_TEST_GUILESS_MAIN(TestBookingFlowStepRules)
 #include "tst_booking_flow_step_rules.moc"

@@ -11,6 +11,7 @@
 #include "endpoint_fixture.h"
 #include "stand_in_backend.h"
 #include "ui/toast_card.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -392,5 +393,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBookingFlowSteps)
+ORVO_TEST_MAIN(TestBookingFlowSteps)
 #include "tst_booking_flow_steps.moc"

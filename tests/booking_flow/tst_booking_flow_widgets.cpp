@@ -23,6 +23,7 @@
 #include "ui/focus_ring.h"
 #include "ui/panel_route.h"
 #include "ui/spinner.h"
+#include "test_main.h"
 
 #include <QJsonDocument>
 #include <QImage>
@@ -836,5 +837,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBookingFlowWidgets)
+ORVO_TEST_MAIN(TestBookingFlowWidgets)
 #include "tst_booking_flow_widgets.moc"

@@ -10,6 +10,7 @@
 #include "core/l10n/l10n.h"
 #include "core/motion.h"
 #include "test_environment.h"
+#include "test_main.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -691,5 +692,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFitRules)
+ORVO_TEST_GUILESS_MAIN(TestFitRules)
 #include "tst_fit_rules.moc"

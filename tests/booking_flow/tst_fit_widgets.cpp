@@ -21,6 +21,7 @@
 #include "ui/dialog_scroll_body.h"
 #include "ui/panel_route.h"
 #include "ui/toast_card.h"
+#include "test_main.h"
 
 #include <QImage>
 #include <QJsonDocument>
@@ -535,5 +536,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFitWidgets)
+ORVO_TEST_MAIN(TestFitWidgets)
 #include "tst_fit_widgets.moc"

@@ -6,6 +6,7 @@
 #include "booking_outputs/access_badge.h"
 #include "booking_outputs/qr_code.h"
 #include "bookings/booking.h"
+#include "test_main.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -253,5 +254,5 @@ void TstAccessBadge::fromBooking()
     QCOMPARE(BadgeData::forBatch(attendee, named).company, u"Acme Holdings"_s);
 }
 
-QTEST_GUILESS_MAIN(TstAccessBadge)
+ORVO_TEST_GUILESS_MAIN(TstAccessBadge)
 #include "tst_access_badge.moc"

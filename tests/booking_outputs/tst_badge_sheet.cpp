@@ -5,6 +5,7 @@
 #include "booking_outputs/ui/badge_painter.h"
 #include "booking_outputs/ui/badge_sheet.h"
 #include "core/bundled_fonts.h"
+#include "test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -293,5 +294,5 @@ void TstBadgeSheet::frontGivesTheValuesThreeLines()
     QVERIFY(layout.referenceBottom <= 400 - 4);
 }
 
-QTEST_MAIN(TstBadgeSheet)
+ORVO_TEST_MAIN(TstBadgeSheet)
 #include "tst_badge_sheet.moc"

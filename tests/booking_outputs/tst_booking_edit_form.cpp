@@ -3,6 +3,7 @@
 
 #include "booking_outputs/booking_edit_form.h"
 #include "bookings/booking.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -178,5 +179,5 @@ void TstBookingEditForm::audienceLabels()
     QCOMPARE(EditFormRules::verticals().size(), 11);
 }
 
-QTEST_GUILESS_MAIN(TstBookingEditForm)
+ORVO_TEST_GUILESS_MAIN(TstBookingEditForm)
 #include "tst_booking_edit_form.moc"

@@ -4,6 +4,7 @@
 #include "endpoint_table.h"
 
 #include "booking_outputs/booking_outputs_api.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -103,5 +104,5 @@ void TstBookingOutputsApi::dottedIdsAreNeverSent_data()
 
 void TstBookingOutputsApi::dottedIdsAreNeverSent() { checkDottedIdRefused(*f); }
 
-QTEST_GUILESS_MAIN(TstBookingOutputsApi)
+ORVO_TEST_GUILESS_MAIN(TstBookingOutputsApi)
 #include "tst_booking_outputs_api.moc"

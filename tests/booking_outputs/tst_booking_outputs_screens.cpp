@@ -28,6 +28,7 @@
 #include "ui/adaptive_panel.h"
 #include "ui/panel_route.h"
 #include "ui/toast_card.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1071,5 +1072,5 @@ void TstBookingOutputsScreens::printingWithTheWindowHiddenKeepsTheProgram()
     QVERIFY(!answer.isActive());
 }
 
-QTEST_MAIN(TstBookingOutputsScreens)
+ORVO_TEST_MAIN(TstBookingOutputsScreens)
 #include "tst_booking_outputs_screens.moc"

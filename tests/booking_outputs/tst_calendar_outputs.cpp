@@ -12,6 +12,7 @@
 #include "booking_outputs/teams_link.h"
 #include "core/api_config.h"
 #include "platform/plugin_registry.h"
+#include "test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -433,5 +434,5 @@ void TstCalendarOutputs::entryRefusedOrUnreadable()
     QVERIFY(opener->opened.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TstCalendarOutputs)
+ORVO_TEST_GUILESS_MAIN(TstCalendarOutputs)
 #include "tst_calendar_outputs.moc"

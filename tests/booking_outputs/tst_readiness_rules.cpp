@@ -3,6 +3,7 @@
 
 #include "booking_outputs/readiness.h"
 #include "session/user.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -182,5 +183,5 @@ void TstReadinessRules::experienceChips()
     QCOMPARE(chips.at(2).icon, u"favorite_border"_s);
 }
 
-QTEST_GUILESS_MAIN(TstReadinessRules)
+ORVO_TEST_GUILESS_MAIN(TstReadinessRules)
 #include "tst_readiness_rules.moc"

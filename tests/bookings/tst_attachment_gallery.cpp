@@ -11,6 +11,7 @@
 #include "stand_in_backend.h"
 #include "stand_in_data.h"
 #include "test_environment.h"
+#include "test_main.h"
 
 #include <QBuffer>
 #include <QHostAddress>
@@ -330,5 +331,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAttachmentGallery)
+ORVO_TEST_MAIN(TestAttachmentGallery)
 #include "tst_attachment_gallery.moc"

@@ -2,6 +2,7 @@
 // one table; the looks that carry meaning (Approve green, Cancel red with the owner's or the
 // staff's icon); and the edit gate that keeps "Edit" from showing where it would do nothing.
 #include "bookings/booking_actions.h"
+#include "test_main.h"
 
 #include <QTest>
 
@@ -113,5 +114,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBookingActions)
+ORVO_TEST_GUILESS_MAIN(TestBookingActions)
 #include "tst_booking_actions.moc"

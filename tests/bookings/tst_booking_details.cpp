@@ -10,6 +10,7 @@
 #include "bookings/fit_verdict.h"
 #include "bookings/image_gallery.h"
 #include "bookings/reason_rules.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -399,5 +400,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBookingDetails)
+ORVO_TEST_GUILESS_MAIN(TestBookingDetails)
 #include "tst_booking_details.moc"

@@ -45,6 +45,7 @@
 #include "booking_endpoints.h"
 #include "realtime_events.h"
 #include "stand_in_data.h"
+#include "test_main.h"
 
 #include <QBuffer>
 #include <algorithm>
@@ -1727,5 +1728,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBookingDrawer)
+ORVO_TEST_MAIN(TestBookingDrawer)
 #include "tst_booking_drawer.moc"

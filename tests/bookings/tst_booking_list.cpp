@@ -11,6 +11,7 @@
 #include "core/api_service.h"
 #include "core/json_fields.h"
 #include "core/json_reader.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -565,5 +566,5 @@ void TstBookingList::aLargeAccountReadsAsBefore()
     }
 }
 
-QTEST_GUILESS_MAIN(TstBookingList)
+ORVO_TEST_GUILESS_MAIN(TstBookingList)
 #include "tst_booking_list.moc"

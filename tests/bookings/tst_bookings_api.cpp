@@ -4,6 +4,7 @@
 #include "endpoint_table.h"
 
 #include "bookings/bookings_api.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -143,5 +144,5 @@ void TstBookingsApi::listsReadBareToo()
     checkListReadBareToo(*f, method, path, key);
 }
 
-QTEST_GUILESS_MAIN(TstBookingsApi)
+ORVO_TEST_GUILESS_MAIN(TstBookingsApi)
 #include "tst_bookings_api.moc"

@@ -4,6 +4,7 @@
 #include "model_json.h"
 
 #include "bookings/own_bookings_state.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -123,5 +124,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOwnBookingsState)
+ORVO_TEST_GUILESS_MAIN(TestOwnBookingsState)
 #include "tst_own_bookings_state.moc"

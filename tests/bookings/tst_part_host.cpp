@@ -3,6 +3,7 @@
 #include "bookings/booking_parts.h"
 #include "bookings/ui/part_host.h"
 #include "shell/registry.h"
+#include "test_main.h"
 
 #include <QLabel>
 #include <QTest>
@@ -55,5 +56,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPartHost)
+ORVO_TEST_MAIN(TestPartHost)
 #include "tst_part_host.moc"

@@ -15,6 +15,7 @@
 
 #include "realtime_events.h"
 #include "stand_in_data.h"
+#include "test_main.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -459,7 +460,7 @@ void TstAgenda::bookingCardsTakeKeys()
     QTRY_COMPARE(app.router->location(), leadsTo + id);
 }
 
-QTEST_MAIN(TstAgenda)
+ORVO_TEST_MAIN(TstAgenda)
 #include "tst_agenda.moc"
 
 // The month arrows point away from the title in either direction: a switch to Arabic while the

@@ -14,6 +14,7 @@
 #include "ui/toast_card.h"
 
 #include "stand_in_data.h"
+#include "test_main.h"
 
 #include <QDateEdit>
 #include <QJsonDocument>
@@ -384,5 +385,5 @@ void TstAgendaBuilder::numberIdsReachTheirBlock()
     QTRY_VERIFY(titles(b).isEmpty());
 }
 
-QTEST_MAIN(TstAgendaBuilder)
+ORVO_TEST_MAIN(TstAgendaBuilder)
 #include "tst_agenda_builder.moc"

@@ -3,6 +3,7 @@
 // a day; the year view's marker; the time parsers; the order of the selected day's list.
 #include "calendar/availability_rules.h"
 #include "calendar/calendar_view_state.h"
+#include "test_main.h"
 
 #include <QTest>
 
@@ -332,5 +333,5 @@ void TstAvailabilityRules::viewPages()
     QCOMPARE(state.selected, QDate(2025, 11, 4));
 }
 
-QTEST_GUILESS_MAIN(TstAvailabilityRules)
+ORVO_TEST_GUILESS_MAIN(TstAvailabilityRules)
 #include "tst_availability_rules.moc"

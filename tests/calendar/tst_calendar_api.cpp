@@ -5,6 +5,7 @@
 
 #include "bookings/bookings_api.h"
 #include "calendar/calendar_api.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -74,5 +75,5 @@ void TstCalendarApi::dottedIdsAreNeverSent_data()
 
 void TstCalendarApi::dottedIdsAreNeverSent() { checkDottedIdRefused(*f); }
 
-QTEST_GUILESS_MAIN(TstCalendarApi)
+ORVO_TEST_GUILESS_MAIN(TstCalendarApi)
 #include "tst_calendar_api.moc"

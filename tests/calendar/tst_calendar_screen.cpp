@@ -30,6 +30,7 @@
 #include "realtime_events.h"
 #include "stand_in_data.h"
 #include "test_environment.h"
+#include "test_main.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -866,5 +867,5 @@ void TstCalendarScreen::weeksKeepTheirLabelsInASmallWindow()
     QVERIFY(labelled > 7);
 }
 
-QTEST_MAIN(TstCalendarScreen)
+ORVO_TEST_MAIN(TstCalendarScreen)
 #include "tst_calendar_screen.moc"

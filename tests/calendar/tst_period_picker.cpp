@@ -8,6 +8,7 @@
 #include "shell/registry.h"
 #include "ui/focus_ring.h"
 #include "ui/spinner.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QImage>
@@ -167,5 +168,5 @@ void TstPeriodPicker::focusShowsOnlyAsTheRing()
     QCOMPARE(card->grab().toImage(), unfocused);
 }
 
-QTEST_MAIN(TstPeriodPicker)
+ORVO_TEST_MAIN(TstPeriodPicker)
 #include "tst_period_picker.moc"

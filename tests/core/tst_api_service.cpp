@@ -11,6 +11,7 @@
 #include "stand_in_backend.h"
 #include "await.h"
 #include "test_environment.h"
+#include "test_main.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -789,5 +790,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestApiService)
+ORVO_TEST_GUILESS_MAIN(TestApiService)
 #include "tst_api_service.moc"

@@ -21,6 +21,7 @@
 #include "endpoint_support.h"
 #include "realtime_events.h"
 #include "stand_in_data.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QTimeZone>
@@ -1294,5 +1295,5 @@ void TstBackendRules::demoDataKeepsToTheCatalogueAndTheSignOffRules()
     QVERIFY(pending > 0);
 }
 
-QTEST_GUILESS_MAIN(TstBackendRules)
+ORVO_TEST_GUILESS_MAIN(TstBackendRules)
 #include "tst_backend_rules.moc"

@@ -23,6 +23,7 @@
 #include "platform/module_loader.h"
 #include "platform/worker_pool.h"
 #include "session/quick_fill.h"
+#include "test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -612,5 +613,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCoreRules)
+ORVO_TEST_MAIN(TestCoreRules)
 #include "tst_core_rules.moc"

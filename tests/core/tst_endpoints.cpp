@@ -6,6 +6,7 @@
 
 #include "core/url_encoding.h"
 #include "stand_in_data.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -178,5 +179,5 @@ void TstEndpoints::uploadRefusals()
         QCOMPARE(f->backend().data().files.count(), 0);
 }
 
-QTEST_GUILESS_MAIN(TstEndpoints)
+ORVO_TEST_GUILESS_MAIN(TstEndpoints)
 #include "tst_endpoints.moc"

@@ -3,6 +3,7 @@
 #include "core/api_config.h"
 #include "core/http_client_factory.h"
 #include "stand_in_backend.h"
+#include "test_main.h"
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
@@ -234,5 +235,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHttpClientFactory)
+ORVO_TEST_GUILESS_MAIN(TestHttpClientFactory)
 #include "tst_http_client_factory.moc"

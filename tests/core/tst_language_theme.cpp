@@ -16,6 +16,7 @@
 #include "core/motion.h"
 #include "ui/style.h"
 #include "ui/theme_applier.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -509,5 +510,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLanguageTheme)
+ORVO_TEST_MAIN(TestLanguageTheme)
 #include "tst_language_theme.moc"

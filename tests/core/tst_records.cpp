@@ -9,6 +9,7 @@
 #include "support/ticket.h"
 #include "core/api_errors.h"
 #include "core/outside_text.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -582,5 +583,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRecords)
+ORVO_TEST_GUILESS_MAIN(TestRecords)
 #include "tst_records.moc"

@@ -2,6 +2,7 @@
 // in the running application.
 #include "core/l10n/l10n.h"
 #include "text_table_checker.h"
+#include "test_main.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -166,5 +167,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTextTable)
+ORVO_TEST_GUILESS_MAIN(TestTextTable)
 #include "tst_text_table.moc"

@@ -5,6 +5,7 @@
 // slices until the lines are the layout's again.
 #include "core/wrapped_text.h"
 #include "layout_line_starts.h"
+#include "test_main.h"
 
 #include <QDeadlineTimer>
 #include <QFont>
@@ -234,5 +235,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWrappedText)
+ORVO_TEST_MAIN(TestWrappedText)
 #include "tst_wrapped_text.moc"

@@ -23,6 +23,7 @@
 #include "rooms/room_writes.h"
 #include "support/support_api.h"
 #include "support/support_writes.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -392,5 +393,5 @@ void TstWriteOutcomes::aWriteTimeOutSaysItMayHaveBeenSaved()
     QCOMPARE(errorMessage(TimeoutException(30)), u"The server took too long to answer. Try again."_s);
 }
 
-QTEST_GUILESS_MAIN(TstWriteOutcomes)
+ORVO_TEST_GUILESS_MAIN(TstWriteOutcomes)
 #include "tst_write_outcomes.moc"

@@ -4,6 +4,7 @@
 #include "endpoint_table.h"
 
 #include "dashboard/dashboard_api.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -60,5 +61,5 @@ void TstDashboardApi::wire_data()
 
 void TstDashboardApi::wire() { checkWire(*f); }
 
-QTEST_GUILESS_MAIN(TstDashboardApi)
+ORVO_TEST_GUILESS_MAIN(TstDashboardApi)
 #include "tst_dashboard_api.moc"

@@ -10,6 +10,7 @@
 #include "dashboard/dashboard_filters.h"
 #include "dashboard/dashboard_format.h"
 #include "dashboard/simple_figures.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -870,5 +871,5 @@ void TstDashboardFigures::countsFromOutside()
     QCOMPARE(got, shown);
 }
 
-QTEST_GUILESS_MAIN(TstDashboardFigures)
+ORVO_TEST_GUILESS_MAIN(TstDashboardFigures)
 #include "tst_dashboard_figures.moc"

@@ -22,6 +22,7 @@
 #include "shell/ui/app_layout.h"
 #include "ui/style.h"
 #include "updates/universal_update_service.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -1130,7 +1131,7 @@ void TstDashboardScreens::simpleTabShowsHugeCountsInsideTheWindow()
     QVERIFY(screen->window()->width() <= 880);
 }
 
-QTEST_MAIN(TstDashboardScreens)
+ORVO_TEST_MAIN(TstDashboardScreens)
 // Counts of millions and more: each value label of the axis fits the column left of the plot
 // (two billion was painted as "0000", its first digits cut off).
 void TstDashboardScreens::valueLabelsFitTheirColumn_data()

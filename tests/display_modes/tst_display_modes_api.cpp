@@ -4,6 +4,7 @@
 #include "endpoint_table.h"
 
 #include "display_modes/display_modes_api.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -47,5 +48,5 @@ void TstDisplayModesApi::wire_data()
 
 void TstDisplayModesApi::wire() { checkWire(*f); }
 
-QTEST_GUILESS_MAIN(TstDisplayModesApi)
+ORVO_TEST_GUILESS_MAIN(TstDisplayModesApi)
 #include "tst_display_modes_api.moc"

@@ -6,6 +6,7 @@
 #include "display_modes/tv_rules.h"
 #include "display_modes/watch_agenda.h"
 #include "display_modes/watch_pairing.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -384,5 +385,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDisplayRules)
+ORVO_TEST_GUILESS_MAIN(TestDisplayRules)
 #include "tst_display_rules.moc"

@@ -30,6 +30,7 @@
 #include "ui/toast_notification.h"
 
 #include "stand_in_data.h"
+#include "test_main.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -1017,5 +1018,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDisplayScreens)
+ORVO_TEST_MAIN(TestDisplayScreens)
 #include "tst_display_screens.moc"

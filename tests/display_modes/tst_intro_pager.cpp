@@ -10,6 +10,7 @@
 #include "display_modes/ui/display_style.h"
 #include "display_modes/ui/intro_screen.h"
 #include "pooled_threads.h"
+#include "test_main.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -396,5 +397,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestIntroPager)
+ORVO_TEST_MAIN(TestIntroPager)
 #include "tst_intro_pager.moc"

@@ -3,6 +3,7 @@
 
 #include "core/motion.h"
 #include "display_modes/ui/kiosk_screen.h"
+#include "test_main.h"
 
 #include <QLabel>
 
@@ -49,5 +50,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKiosk)
+ORVO_TEST_MAIN(TestKiosk)
 #include "tst_kiosk.moc"

@@ -9,6 +9,7 @@
 #include "display_modes/film_process.h"
 #include "display_modes/launch_film.h"
 #include "display_modes/ui/tv_film_scene.h"
+#include "test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,5 +191,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTvFilmProcess)
+ORVO_TEST_MAIN(TestTvFilmProcess)
 #include "tst_tv_film_process.moc"

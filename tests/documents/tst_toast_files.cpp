@@ -14,6 +14,7 @@
 #include "ui/toast_card.h"
 #include "ui/toast_notification.h"
 #include "plugins/linux_open_file.h"
+#include "test_main.h"
 
 #include <QDialog>
 #include <QDir>
@@ -358,5 +359,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestToastFiles)
+ORVO_TEST_MAIN(TestToastFiles)
 #include "tst_toast_files.moc"

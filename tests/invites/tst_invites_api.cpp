@@ -4,6 +4,7 @@
 #include "endpoint_table.h"
 
 #include "invites/invites_api.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -74,5 +75,5 @@ void TstInvitesApi::listsReadBareToo()
     checkListReadBareToo(*f, method, path, key);
 }
 
-QTEST_GUILESS_MAIN(TstInvitesApi)
+ORVO_TEST_GUILESS_MAIN(TstInvitesApi)
 #include "tst_invites_api.moc"

@@ -17,6 +17,7 @@
 #include "ui/adaptive_panel.h"
 #include "ui/page_states.h"
 #include "ui/panel_route.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -531,5 +532,5 @@ void TstInvitesScreens::eventPageFailures()
     QCOMPARE(screen->findChild<QLabel*>(u"eventFailureText"_s)->text(), text);
 }
 
-QTEST_MAIN(TstInvitesScreens)
+ORVO_TEST_MAIN(TstInvitesScreens)
 #include "tst_invites_screens.moc"

@@ -11,6 +11,7 @@
 #include "core/outside_text.h"
 #include "invites/public_pages.h"
 #include "stand_in_data.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -354,5 +355,5 @@ void TstPublicPages::loadFailures()
     QVERIFY2(text.contains(kind), qPrintable(text));
 }
 
-QTEST_GUILESS_MAIN(TstPublicPages)
+ORVO_TEST_GUILESS_MAIN(TstPublicPages)
 #include "tst_public_pages.moc"

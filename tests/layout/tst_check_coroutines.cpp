@@ -1,6 +1,7 @@
 // The coroutine check: it names every co_await that builds a lambda holding copies (GCC 12 destroys
 // such a closure twice), lets named builders, empty, reference and `this` captures, subscripts,
 // comments and texts pass, and finds none in the sources.
+#include "test_main.h"
 #include <QProcess>
 #include <QTest>
 
@@ -43,5 +44,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCheckCoroutines)
+ORVO_TEST_GUILESS_MAIN(TestCheckCoroutines)
 #include "tst_check_coroutines.moc"

@@ -1,5 +1,6 @@
 // The layout check: silent on a tree that keeps the dependency rule (and on the real tree), and on a
 // tree with planted violations it fails and names each one, with nothing else.
+#include "test_main.h"
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
@@ -152,5 +153,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCheckLayout)
+ORVO_TEST_GUILESS_MAIN(TestCheckLayout)
 #include "tst_check_layout.moc"

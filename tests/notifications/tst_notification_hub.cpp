@@ -5,6 +5,7 @@
 #include "notification_endpoints.h"
 #include "override.h"
 #include "core/api_errors.h"
+#include "test_main.h"
 
 #include <QJsonDocument>
 
@@ -325,5 +326,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNotificationHub)
+ORVO_TEST_GUILESS_MAIN(TestNotificationHub)
 #include "tst_notification_hub.moc"

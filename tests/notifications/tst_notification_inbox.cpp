@@ -5,6 +5,7 @@
 #include "notification_endpoints.h"
 #include "notifications/notification_inbox.h"
 #include "notifications/inbox_tab.h"
+#include "test_main.h"
 
 using namespace orvo;
 using namespace orvo::test;
@@ -417,5 +418,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNotificationInbox)
+ORVO_TEST_GUILESS_MAIN(TestNotificationInbox)
 #include "tst_notification_inbox.moc"

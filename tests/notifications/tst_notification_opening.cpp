@@ -5,6 +5,7 @@
 
 #include "session/auth_provider.h"
 #include "notifications/notification_target.h"
+#include "test_main.h"
 
 #include <QJsonDocument>
 
@@ -303,5 +304,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNotificationOpening)
+ORVO_TEST_GUILESS_MAIN(TestNotificationOpening)
 #include "tst_notification_opening.moc"

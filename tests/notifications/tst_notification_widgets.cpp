@@ -12,6 +12,7 @@
 #include "notifications/ui/notifications_drawer.h"
 #include "ui/toast_card.h"
 #include "updates/ui/update_dialog.h"
+#include "test_main.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -384,5 +385,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNotificationWidgets)
+ORVO_TEST_MAIN(TestNotificationWidgets)
 #include "tst_notification_widgets.moc"

@@ -6,6 +6,7 @@
 #include "notifications/notifications_api.h"
 #include "stand_in_data.h"
 #include "notification_endpoints.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -219,5 +220,5 @@ void TstNotificationsApi::dottedIdsAreNeverSent_data()
 
 void TstNotificationsApi::dottedIdsAreNeverSent() { checkDottedIdRefused(*f); }
 
-QTEST_GUILESS_MAIN(TstNotificationsApi)
+ORVO_TEST_GUILESS_MAIN(TstNotificationsApi)
 #include "tst_notifications_api.moc"

@@ -1,6 +1,7 @@
 // The realtime channel against the stand-in backend: address and query, ping cadence, reconnect
 // delays on an injected clock, message dispatch, listener lists and many drops in a row.
 #include "realtime_fixture.h"
+#include "test_main.h"
 
 #include <QJsonDocument>
 
@@ -414,5 +415,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRealtimeService)
+ORVO_TEST_GUILESS_MAIN(TestRealtimeService)
 #include "tst_realtime_service.moc"

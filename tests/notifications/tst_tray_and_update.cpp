@@ -5,6 +5,7 @@
 #include "core/l10n/l10n.h"
 #include "notification_endpoints.h"
 #include "core/l10n/locale_provider.h"
+#include "test_main.h"
 
 #include <QCoro/QCoroSignal>
 
@@ -305,5 +306,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTrayAndUpdate)
+ORVO_TEST_GUILESS_MAIN(TestTrayAndUpdate)
 #include "tst_tray_and_update.moc"

@@ -32,6 +32,7 @@
 #include "ui/toast_card.h"
 
 #include "stand_in_data.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -881,5 +882,5 @@ void TstRoomBookingDetails::actionTilesReadInEitherTheme()
     }
 }
 
-QTEST_MAIN(TstRoomBookingDetails)
+ORVO_TEST_MAIN(TstRoomBookingDetails)
 #include "tst_room_booking_details.moc"

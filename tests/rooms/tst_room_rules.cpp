@@ -4,6 +4,7 @@
 #include "rooms/room_booking_record.h"
 #include "rooms/room_rules.h"
 #include "session/user.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -602,5 +603,5 @@ void TstRoomRules::editedAttendees()
     QCOMPARE(rec::editedAttendees(typed).value_or(0), sent);
 }
 
-QTEST_GUILESS_MAIN(TstRoomRules)
+ORVO_TEST_GUILESS_MAIN(TstRoomRules)
 #include "tst_room_rules.moc"

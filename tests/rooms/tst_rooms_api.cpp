@@ -7,6 +7,7 @@
 #include "core/error_message.h"
 #include "rooms/room_rules.h"
 #include "rooms/rooms_api.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -145,5 +146,5 @@ void TstRoomsApi::requestClashAndReview()
     QCOMPARE(room_rules::freeHours(after->value(u"BRIEFING_ROOM"_s)), 11);
 }
 
-QTEST_GUILESS_MAIN(TstRoomsApi)
+ORVO_TEST_GUILESS_MAIN(TstRoomsApi)
 #include "tst_rooms_api.moc"

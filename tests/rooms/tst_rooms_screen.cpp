@@ -21,6 +21,7 @@
 #include "realtime_events.h"
 #include "stand_in_data.h"
 #include "room_endpoints.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -592,7 +593,7 @@ void TstRoomsScreen::weekStripColoursFollowTheTheme()
     QVERIFY(markSeen);
 }
 
-QTEST_MAIN(TstRoomsScreen)
+ORVO_TEST_MAIN(TstRoomsScreen)
 // The room's icon stands before its name: at the left, and at the right (beside the name, which
 // reads from there) when the interface reads right to left.
 void TstRoomsScreen::cardIconLeadsItsNameInEitherDirection()

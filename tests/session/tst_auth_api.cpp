@@ -4,6 +4,7 @@
 #include "endpoint_table.h"
 
 #include "session/auth_api.h"
+#include "test_main.h"
 
 #include <QTest>
 
@@ -50,5 +51,5 @@ private:
     QString adminId;
 };
 
-QTEST_GUILESS_MAIN(TstAuthApi)
+ORVO_TEST_GUILESS_MAIN(TstAuthApi)
 #include "tst_auth_api.moc"

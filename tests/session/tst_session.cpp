@@ -11,6 +11,7 @@
 #include "stand_in_backend.h"
 #include "await.h"
 #include "test_environment.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QTcpServer>
@@ -961,5 +962,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSession)
+ORVO_TEST_GUILESS_MAIN(TestSession)
 #include "tst_session.moc"

@@ -11,6 +11,7 @@
 #include "shell/ui/router.h"
 #include "ui/panel_route.h"
 #include "ui/spinner.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -182,5 +183,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAccessibilityTree)
+ORVO_TEST_MAIN(TestAccessibilityTree)
 #include "tst_accessibility_tree.moc"

@@ -18,6 +18,7 @@
 #include "shell/ui/router.h"
 #include "ui/panel_route.h"
 #include "ui/spinner.h"
+#include "test_main.h"
 
 #include <QAccessible>
 #include <QAbstractButton>
@@ -537,5 +538,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKeyboardWalk)
+ORVO_TEST_MAIN(TestKeyboardWalk)
 #include "tst_keyboard_walk.moc"

@@ -15,6 +15,7 @@
 #include "shell/ui/router.h"
 #include "ui/spinner.h"
 #include "ui/theme_applier.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QImage>
@@ -146,5 +147,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLiveTheme)
+ORVO_TEST_MAIN(TestLiveTheme)
 #include "tst_live_theme.moc"

@@ -3,6 +3,7 @@
 #include "shell/command.h"
 #include "shell/menu_rules.h"
 #include "shell/registry.h"
+#include "test_main.h"
 
 #include <QTest>
 
@@ -132,5 +133,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMenuRules)
+ORVO_TEST_GUILESS_MAIN(TestMenuRules)
 #include "tst_menu_rules.moc"

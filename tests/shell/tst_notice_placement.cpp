@@ -14,6 +14,7 @@
 #include "ui/snack_bar.h"
 #include "ui/spinner.h"
 #include "ui/toast_card.h"
+#include "test_main.h"
 
 #include <QAbstractAnimation>
 #include <QAbstractButton>
@@ -293,5 +294,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstNoticePlacement)
+ORVO_TEST_MAIN(TstNoticePlacement)
 #include "tst_notice_placement.moc"

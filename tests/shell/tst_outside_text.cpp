@@ -13,6 +13,7 @@
 #include "shell/registry.h"
 #include "shell/ui/router.h"
 #include "ui/spinner.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -233,5 +234,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOutsideText)
+ORVO_TEST_MAIN(TestOutsideText)
 #include "tst_outside_text.moc"

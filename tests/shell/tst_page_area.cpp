@@ -5,6 +5,7 @@
 #include "core/memory_release.h"
 #include "core/motion.h"
 #include "shell/ui/page_area.h"
+#include "test_main.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -232,5 +233,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstPageArea)
+ORVO_TEST_MAIN(TstPageArea)
 #include "tst_page_area.moc"

@@ -4,6 +4,7 @@
 #include "shell/redirects.h"
 #include "shell/route_table.h"
 #include "shell/start_location.h"
+#include "test_main.h"
 
 #include <QTest>
 
@@ -234,5 +235,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRedirects)
+ORVO_TEST_GUILESS_MAIN(TestRedirects)
 #include "tst_redirects.moc"

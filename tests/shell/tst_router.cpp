@@ -17,6 +17,7 @@
 #include "test_environment.h"
 #include "core/motion.h"
 #include "shell/ui/permissions_wrapper.h"
+#include "test_main.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -407,5 +408,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRouter)
+ORVO_TEST_MAIN(TestRouter)
 #include "tst_router.moc"

@@ -33,6 +33,7 @@
 #include "ui/toast_card.h"
 #include "ui/toast_notification.h"
 #include "core/l10n/locale_provider.h"
+#include "test_main.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -1413,5 +1414,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestShellWidgets)
+ORVO_TEST_MAIN(TestShellWidgets)
 #include "tst_shell_widgets.moc"

@@ -5,6 +5,7 @@
 #include "platform/plugin_registry.h"
 #include "support/device_info_helper.h"
 #include "test_environment.h"
+#include "test_main.h"
 
 #include <QTest>
 
@@ -53,5 +54,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDeviceInfoHelper)
+ORVO_TEST_GUILESS_MAIN(TestDeviceInfoHelper)
 #include "tst_device_info_helper.moc"

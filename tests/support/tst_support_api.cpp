@@ -5,6 +5,7 @@
 
 #include "core/wire_enum.h"
 #include "support/support_api.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -206,5 +207,5 @@ private:
     std::unique_ptr<EndpointFixture> f;
 };
 
-QTEST_GUILESS_MAIN(TstSupportApi)
+ORVO_TEST_GUILESS_MAIN(TstSupportApi)
 #include "tst_support_api.moc"

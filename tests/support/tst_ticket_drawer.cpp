@@ -10,6 +10,7 @@
 #include "core/url_encoding.h"
 #include "support/support_parts.h"
 #include "support/ui/ticket_detail_drawer_content.h"
+#include "test_main.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -218,5 +219,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTicketDrawer)
+ORVO_TEST_MAIN(TestTicketDrawer)
 #include "tst_ticket_drawer.moc"

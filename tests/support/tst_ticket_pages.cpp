@@ -39,6 +39,7 @@
 #include "ui/panel_route.h"
 #include "ui/snack_bar.h"
 #include "ui/toast_card.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -2277,5 +2278,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTicketPages)
+ORVO_TEST_MAIN(TestTicketPages)
 #include "tst_ticket_pages.moc"

@@ -7,6 +7,7 @@
 #include "support/ticket_attachment.h"
 #include "support/ticket_list_rules.h"
 #include "support/ticket_list_state.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -632,5 +633,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTicketRules)
+ORVO_TEST_GUILESS_MAIN(TestTicketRules)
 #include "tst_ticket_rules.moc"

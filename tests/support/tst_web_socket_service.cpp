@@ -4,6 +4,7 @@
 #include "closed_port.h"
 
 #include "session/auth_provider.h"
+#include "test_main.h"
 
 #include <QJsonDocument>
 #include <algorithm>
@@ -325,5 +326,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWebSocketService)
+ORVO_TEST_GUILESS_MAIN(TestWebSocketService)
 #include "tst_web_socket_service.moc"

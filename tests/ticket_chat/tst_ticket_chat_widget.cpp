@@ -35,6 +35,7 @@
 #include "ui/theme_applier.h"
 #include "ui/toast_card.h"
 #include "ui/wrapping_text_edit.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -2083,5 +2084,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTicketChatWidget)
+ORVO_TEST_MAIN(TestTicketChatWidget)
 #include "tst_ticket_chat_widget.moc"

@@ -23,6 +23,7 @@
 #include "ticket_chat/ticket_conversation.h"
 #include "ticket_chat/voice_note_folder.h"
 #include "ticket_chat/voice_note_length.h"
+#include "test_main.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -1581,5 +1582,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTicketConversation)
+ORVO_TEST_GUILESS_MAIN(TestTicketConversation)
 #include "tst_ticket_conversation.moc"

@@ -3,6 +3,7 @@
 // under the other at the spacing, as their sizes change, as they go and as the width changes.
 #include "ui/card_column.h"
 #include "ui/flow_layout.h"
+#include "test_main.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -147,5 +148,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFlowLayout)
+ORVO_TEST_MAIN(TestFlowLayout)
 #include "tst_flow_layout.moc"

@@ -3,6 +3,7 @@
 // class it went to.
 
 #include "ui/frame_log.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QFile>
@@ -115,5 +116,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_frame_log)
+ORVO_TEST_MAIN(tst_frame_log)
 #include "tst_frame_log.moc"

@@ -1,6 +1,7 @@
 // The look comes from one layer: colours and type sizes from the theme's tokens, window widths from
 // the breakpoint set. A colour, a type size or a breakpoint written anywhere else in the
 // application's code fails here, with the file and line.
+#include "test_main.h"
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -113,5 +114,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLookTokens)
+ORVO_TEST_GUILESS_MAIN(TestLookTokens)
 #include "tst_look_tokens.moc"

@@ -19,6 +19,7 @@
 #include "ui/toast_card.h"
 #include "ui/toast_notification.h"
 #include "ui/type_ahead.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -883,5 +884,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPanels)
+ORVO_TEST_MAIN(TestPanels)
 #include "tst_panels.moc"

@@ -24,6 +24,7 @@
 #include "ui/wrapping_label.h"
 #include "ui/accessibility.h"
 #include "cut_texts.h"
+#include "test_main.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -1234,5 +1235,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWidgetKit)
+ORVO_TEST_MAIN(TestWidgetKit)
 #include "tst_widget_kit.moc"

@@ -5,6 +5,7 @@
 // lines on show at once and the rest while the window is idle, keeping the caret in view.
 #include "ui/wrapping_text_edit.h"
 #include "layout_line_starts.h"
+#include "test_main.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -484,5 +485,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWrappingTextEdit)
+ORVO_TEST_MAIN(TestWrappingTextEdit)
 #include "tst_wrapping_text_edit.moc"

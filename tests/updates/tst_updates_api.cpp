@@ -5,6 +5,7 @@
 
 #include "updates/updates_api.h"
 #include "stand_in_data.h"
+#include "test_main.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -59,5 +60,5 @@ void TstUpdatesApi::versionIsPublic()
     QCOMPARE(outcome.reply.value(QStringLiteral("version")).toString(), QStringLiteral("2.1.0"));
 }
 
-QTEST_GUILESS_MAIN(TstUpdatesApi)
+ORVO_TEST_GUILESS_MAIN(TstUpdatesApi)
 #include "tst_updates_api.moc"
