@@ -120,6 +120,33 @@ QCoro::Task<void> lookUpOffThread(QString name, std::optional<platform::Plugin*>
 
 QCoro::Task<void> waitFor(QFuture<void> done) { co_await done; }
 
+// The marks of a start ("first frame's follow-up", "tray", …), as the timeline gives them.
+QStringList& startMarks()
+{
+    static QStringList marks;
+    return marks;
+}
+
+// A real start of the client in `window` against `backend`, which holds one account whose
+// session is stored beforehand when `stored`; the start's marks are kept in startMarks().
+void startAgainst(standin::StandInBackend& backend, test::TestEnvironment& env, bool stored,
+                  host::MainWindow& window, MyApp*& root)
+{
+    QVERIFY(backend.listen());
+    ApiConfig::setBaseUrlForTesting(backend.origin().toString());
+    const QString id = backend.addUser({.email = QStringLiteral("first.last"), .name = QStringLiteral("First Last"),
+                                        .password = QStringLiteral("pw"), .role = QStringLiteral("USER")}).value("id").toString();
+    if (stored) env.secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("auth_session=") + backend.sessionFor(id));
+    startMarks().clear();
+    timeline::setSink([](const char* kind, const QString& detail) {
+        if (qstrcmp(kind, "Start") == 0) startMarks().append(detail);
+    });
+    platform::PluginRegistry::instance().add(std::make_shared<host::LinuxWindowManager>(&window));
+    appMain();
+    QTRY_VERIFY(window.view()->findChild<MyApp*>());
+    root = window.view()->findChild<MyApp*>();
+}
+
 }  // namespace
 
 class TestStartUp : public QObject {
@@ -588,23 +615,12 @@ private slots:
         auto native = std::make_shared<test::FakeNativeNotifications>();
         platform::PluginRegistry::instance().add(native);
         standin::StandInBackend backend;
-        QVERIFY(backend.listen());
-        ApiConfig::setBaseUrlForTesting(backend.origin().toString());
-        const QString id = backend.addUser({.email = QStringLiteral("first.last"), .name = QStringLiteral("First Last"),
-                                            .password = QStringLiteral("pw"), .role = QStringLiteral("USER")}).value("id").toString();
-        if (stored) env.secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("auth_session=") + backend.sessionFor(id));
-        static QStringList marks;
-        marks.clear();
-        timeline::setSink([](const char* kind, const QString& detail) {
-            if (qstrcmp(kind, "Start") == 0) marks.append(detail);
-        });
-        auto noSink = qScopeGuard([] { timeline::setSink(nullptr); });
-
         host::MainWindow window;
-        platform::PluginRegistry::instance().add(std::make_shared<host::LinuxWindowManager>(&window));
-        appMain();
-        QTRY_VERIFY(window.view()->findChild<MyApp*>());
-        auto* root = window.view()->findChild<MyApp*>();
+        auto noSink = qScopeGuard([] { timeline::setSink(nullptr); });
+        MyApp* root = nullptr;
+        startAgainst(backend, env, stored, window, root);
+        if (QTest::currentTestFailed()) return;
+        const QStringList& marks = startMarks();
         QTRY_VERIFY_WITH_TIMEOUT(marks.contains(QStringLiteral("first frame's follow-up")), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!root->isWaiting(), 5000);
         QCOMPARE(root->auth().isSignedIn(), stored);
@@ -634,23 +650,12 @@ private slots:
         test::TestEnvironment env;
         MyApp::setIntroFactory({});
         standin::StandInBackend backend;
-        QVERIFY(backend.listen());
-        ApiConfig::setBaseUrlForTesting(backend.origin().toString());
-        const QString id = backend.addUser({.email = QStringLiteral("first.last"), .name = QStringLiteral("First Last"),
-                                            .password = QStringLiteral("pw"), .role = QStringLiteral("USER")}).value("id").toString();
-        if (stored) env.secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("auth_session=") + backend.sessionFor(id));
-        static QStringList marks;
-        marks.clear();
-        timeline::setSink([](const char* kind, const QString& detail) {
-            if (qstrcmp(kind, "Start") == 0) marks.append(detail);
-        });
-        auto noSink = qScopeGuard([] { timeline::setSink(nullptr); });
-
         host::MainWindow window;
-        platform::PluginRegistry::instance().add(std::make_shared<host::LinuxWindowManager>(&window));
-        appMain();
-        QTRY_VERIFY(window.view()->findChild<MyApp*>());
-        auto* root = window.view()->findChild<MyApp*>();
+        auto noSink = qScopeGuard([] { timeline::setSink(nullptr); });
+        MyApp* root = nullptr;
+        startAgainst(backend, env, stored, window, root);
+        if (QTest::currentTestFailed()) return;
+        const QStringList& marks = startMarks();
         QTRY_VERIFY_WITH_TIMEOUT(!root->isWaiting(), 5000);
         QCOMPARE(root->auth().isSignedIn(), stored);
         QTRY_VERIFY_WITH_TIMEOUT(marks.contains(QStringLiteral("tray")), 5000);
