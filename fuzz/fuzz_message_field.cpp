@@ -23,7 +23,6 @@ namespace {
 // scripts, blanks, line breaks of every kind, a mark, a joined emoji's pieces, a wide ideograph.
 const char16_t* const kPieces[] = {u"a",  u"w", u" ", u"\n", u"\r\n", u"\t", u"ع", u"ש", u"1", u"-", u"。", u"\u0301", u"👩",
                                    u"\u200d", u"\u2029", u"\U0001F469\u200D\U0001F469\u200D\U0001F467 ", u"room ", u"\u00a0"};
-constexpr int kPieceCount = int(sizeof(kPieces) / sizeof(kPieces[0]));
 
 // The editing and moving keys.
 const Qt::Key kKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,       Qt::Key_Down,   Qt::Key_Home, Qt::Key_End,
@@ -31,22 +30,9 @@ const Qt::Key kKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,       Qt::Key_
                          Qt::Key_Z, Qt::Key_Y, Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_Tab};
 constexpr int kKeyCount = int(sizeof(kKeys) / sizeof(kKeys[0]));
 
-struct Input {
-    const uint8_t* data;
-    size_t size;
-    size_t at = 0;
-    bool done() const { return at >= size; }
-    int byte() { return at < size ? data[at++] : 0; }
-    int word() { return byte() << 8 | byte(); }
-    int signedByte() { return int(int8_t(byte())); }
-};
+using Input = fuzz::ByteReader;
 
-QString pieces(Input& in, int count)
-{
-    QString text;
-    for (int i = 0; i < count && !in.done(); ++i) text += QString::fromUtf16(kPieces[in.byte() % kPieceCount]);
-    return text;
-}
+QString pieces(Input& in, int count) { return fuzz::piecesOf(in, kPieces, count); }
 
 [[noreturn]] void fail(const char* what, const WrappingTextEdit& field)
 {

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QString>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,27 @@ inline void initialise()
 {
     setenv("TZ", "UTC", 1);
     tzset();
+}
+
+// Reads an input's bytes one by one for a target that plays actions from them; past its end it
+// reads zeros, so every input plays to its end.
+struct ByteReader {
+    const uint8_t* data;
+    size_t size;
+    size_t at = 0;
+    bool done() const { return at >= size; }
+    int byte() { return at < size ? data[at++] : 0; }
+    int word() { return byte() << 8 | byte(); }
+    int signedByte() { return int(int8_t(byte())); }
+};
+
+// A text of up to `count` pieces, each chosen by the next byte.
+template <size_t N>
+QString piecesOf(ByteReader& in, const char16_t* const (&pieces)[N], int count)
+{
+    QString text;
+    for (int i = 0; i < count && !in.done(); ++i) text += QString::fromUtf16(pieces[size_t(in.byte()) % N]);
+    return text;
 }
 
 inline QByteArray bytes(const uint8_t* data, size_t size)

@@ -17,23 +17,10 @@ namespace {
 // punctuation, a mark, a joined emoji's pieces (surrogates, the joiner), a wide ideograph.
 const char16_t* const kPieces[] = {u"a",  u"w", u" ", u"  ", u"\n", u"\t", u"ع", u"ש", u"1", u"-", u"。", u"\u0301",
                                    u"👩", u"\u200d", u"👧", u"\U0001F469\u200D\U0001F469\u200D\U0001F467 ", u"room ", u"\u00a0"};
-constexpr int kPieceCount = int(sizeof(kPieces) / sizeof(kPieces[0]));
 
-struct Input {
-    const uint8_t* data;
-    size_t size;
-    size_t at = 0;
-    bool done() const { return at >= size; }
-    int byte() { return at < size ? data[at++] : 0; }
-    int word() { return byte() << 8 | byte(); }
-};
+using Input = fuzz::ByteReader;
 
-QString pieces(Input& in, int count)
-{
-    QString text;
-    for (int i = 0; i < count && !in.done(); ++i) text += QString::fromUtf16(kPieces[in.byte() % kPieceCount]);
-    return text;
-}
+QString pieces(Input& in, int count) { return fuzz::piecesOf(in, kPieces, count); }
 
 // A few fonts, small to large, bold and italic among them. Each font the run meets for the first
 // time has Qt look for the faces of every script in it (hundreds of milliseconds, in fontconfig);
