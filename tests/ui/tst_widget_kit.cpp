@@ -322,6 +322,39 @@ private slots:
         QCOMPARE(told->text(QAccessible::Name), u"Select target audience"_s);
     }
 
+    // The lane at the window's foot continues the ground of a page that paints its own (a dark
+    // intro, kiosk or wall in the light theme) while that page shows, and is the theme's window
+    // colour again once the page is hidden or gone.
+    void theLaneContinuesTheGroundOfTheShownPage()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        NoticeRoom::keep(&window);
+        auto* stack = new QVBoxLayout(&window);
+        stack->setContentsMargins(0, 0, 0, 0);
+        auto* dark = new QWidget(&window);
+        const QColor ground(10, 12, 14);
+        NoticeRoom::groundUnder(dark, ground);
+        auto* plain = new QWidget(&window);
+        stack->addWidget(dark);
+        stack->addWidget(plain);
+        plain->hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint inLane = NoticeRoom::lane(&window).center();
+        const QColor theme = QApplication::palette().color(QPalette::Window);
+        QVERIFY(theme != ground);
+        const auto laneColor = [&] { return window.grab().toImage().pixelColor(inLane * window.devicePixelRatio()); };
+        QCOMPARE(laneColor(), ground);
+        dark->hide();
+        plain->show();
+        QCOMPARE(laneColor(), theme);
+        dark->show();
+        QCOMPARE(laneColor(), ground);
+        delete dark;
+        QCOMPARE(laneColor(), theme);
+    }
+
     void init() { env = std::make_unique<test::TestEnvironment>(); }
     void cleanup()
     {

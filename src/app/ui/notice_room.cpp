@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QMargins>
 #include <QPainter>
+#include <QPointer>
+#include <QColor>
 #include <QStringList>
 #include <QWidget>
 
@@ -16,6 +18,9 @@ namespace orvo {
 namespace {
 
 constexpr const char* kLaneHeight = "orvoNoticeLane";
+// The page whose ground the lane continues, while it shows (a QPointer held as a property).
+constexpr const char* kGroundPage = "orvoNoticeLaneGroundPage";
+constexpr const char* kGroundColor = "orvoNoticeLaneGroundColor";
 
 int laneOf(const QWidget* window)
 {
@@ -23,8 +28,8 @@ int laneOf(const QWidget* window)
 }
 
 // The lane's ground: the theme's window colour under whatever notice stands there (the window's
-// own ground is the platform's, black whatever the theme). It takes no click and no key, and stays
-// under the notices.
+// own ground is the platform's, black whatever the theme), or the ground of the page that showed
+// last asking for it. It takes no click and no key, and stays under the notices.
 class LaneGround : public QWidget {
 public:
     explicit LaneGround(QWidget* window) : QWidget(window)
@@ -51,7 +56,10 @@ protected:
     }
     void paintEvent(QPaintEvent*) override
     {
-        QPainter(this).fillRect(rect(), QApplication::palette().color(QPalette::Window));
+        const auto* page = parentWidget()->property(kGroundPage).value<QObject*>();
+        const auto* shown = qobject_cast<const QWidget*>(page);
+        QPainter(this).fillRect(rect(), shown && shown->isVisible() ? shown->property(kGroundColor).value<QColor>()
+                                                                   : QApplication::palette().color(QPalette::Window));
     }
 
 private:
@@ -62,7 +70,57 @@ private:
     }
 };
 
+void repaintGround(QWidget* window)
+{
+    if (!window) return;
+    for (QObject* child : window->children())
+        if (child->objectName() == QLatin1String("noticeLaneGround")) static_cast<QWidget*>(child)->update();
+}
+
+// Hands the lane the ground of the page it watches as that page shows, and gives it back as the
+// page hides or goes.
+class GroundFollower : public QObject {
+public:
+    explicit GroundFollower(QWidget* page) : QObject(page), page_(page) { page->installEventFilter(this); }
+    ~GroundFollower() override { release(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != page_) return false;
+        if (event->type() == QEvent::Show) {
+            window_ = page_->window();
+            window_->setProperty(kGroundPage, QVariant::fromValue<QObject*>(page_));
+            repaintGround(window_);
+        } else if (event->type() == QEvent::Hide) {
+            release();
+        }
+        return false;
+    }
+
+private:
+    void release()
+    {
+        if (!window_) return;
+        if (window_->property(kGroundPage).value<QObject*>() == page_) window_->setProperty(kGroundPage, QVariant());
+        repaintGround(window_);
+        window_ = nullptr;
+    }
+
+    QWidget* page_;
+    QPointer<QWidget> window_;
+};
+
 }  // namespace
+
+void NoticeRoom::groundUnder(QWidget* page, const QColor& color)
+{
+    if (!page) return;
+    const bool followed = page->property(kGroundColor).isValid();
+    page->setProperty(kGroundColor, color);
+    if (!followed) new GroundFollower(page);
+    else if (page->isVisible()) repaintGround(page->window());
+}
 
 void NoticeRoom::keep(QWidget* window)
 {

@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+class QColor;
 class QFont;
 class QString;
 class QWidget;
@@ -19,6 +20,9 @@ public:
     // (the application does this as its window is made). A notice keeps it for a window that
     // did not.
     static void keep(QWidget* window);
+    // `page` paints a ground of its own, `color`, which the lane continues while the page shows, so
+    // that a dark page does not end in a band of the theme's light window colour.
+    static void groundUnder(QWidget* page, const QColor& color);
     // The lane of `window`, in its coordinates (empty when it keeps none).
     static QRect lane(const QWidget* window);
     // The part of `window` left to its content and to panels' surfaces: all of it but the lane.

@@ -1,4 +1,6 @@
 #include "account/ui/change_password_page.h"
+#include "core/theme_provider.h"
+#include "ui/notice_room.h"
 
 #include "account/ui/account_text.h"
 #include "account/account_api.h"
@@ -43,6 +45,7 @@ const char* const kRules[] = {"At least 8 characters", "One uppercase letter", "
 ChangePasswordScreen::ChangePasswordScreen(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("accountPage"));
+    NoticeRoom::groundUnder(this, ThemeProvider::darkTheme().background);  // black in either theme
     setAttribute(Qt::WA_StyledBackground);
     const ThemeTokens& t = ThemeProvider::darkTheme();
     setStyleSheet(ShellStyle::accountPageStyleSheet() +

@@ -1,4 +1,6 @@
 #include "account/ui/login_page.h"
+#include "core/theme_provider.h"
+#include "ui/notice_room.h"
 
 #include "account/ui/account_text.h"
 #include "core/error_message.h"
@@ -80,6 +82,7 @@ QString LoginScreen::destinationAfterSignIn(const std::optional<User>& user)
 LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("accountPage"));
+    NoticeRoom::groundUnder(this, ThemeProvider::darkTheme().background);  // black in either theme
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(ShellStyle::accountPageStyleSheet());
 

@@ -1,4 +1,6 @@
 #include "account/ui/pending_approval_page.h"
+#include "core/theme_provider.h"
+#include "ui/notice_room.h"
 
 #include "account/ui/account_text.h"
 #include "account/account_api.h"
@@ -49,6 +51,7 @@ void PendingApprovalScreen::setRecheckIntervalForTesting(int ms)
 PendingApprovalScreen::PendingApprovalScreen(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("accountPage"));
+    NoticeRoom::groundUnder(this, ThemeProvider::darkTheme().background);  // black in either theme
     setAttribute(Qt::WA_StyledBackground);
     const ThemeTokens& t = ThemeProvider::darkTheme();
     setStyleSheet(ShellStyle::accountPageStyleSheet() +

@@ -1,4 +1,6 @@
 #include "account/ui/request_access_page.h"
+#include "core/theme_provider.h"
+#include "ui/notice_room.h"
 
 #include "account/ui/account_text.h"
 #include "account/account_api.h"
@@ -55,6 +57,7 @@ QPushButton* button(QWidget* parent, const char* role, const char* name)
 RequestAccessScreen::RequestAccessScreen(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("accountPage"));
+    NoticeRoom::groundUnder(this, ThemeProvider::darkTheme().background);  // black in either theme
     setAttribute(Qt::WA_StyledBackground);
     // The page is black in either theme.
     const ThemeTokens& t = ThemeProvider::darkTheme();

@@ -1,4 +1,5 @@
 #include "display_modes/ui/intro_screen.h"
+#include "ui/notice_room.h"
 
 #include "core/l10n/l10n.h"
 #include "account/account_parts.h"
@@ -97,6 +98,7 @@ IntroScreen::IntroScreen(QWidget* parent)
 {
     setObjectName(u"introScreen"_s);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    NoticeRoom::groundUnder(this, ds::kIntroBackground);
     phonePainter_.setMaxThreadCount(1);
     setFocusPolicy(Qt::ClickFocus);
     setStyleSheet(ds::introStyleSheet());

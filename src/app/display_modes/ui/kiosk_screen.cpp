@@ -1,4 +1,5 @@
 #include "display_modes/ui/kiosk_screen.h"
+#include "ui/notice_room.h"
 
 #include "booking_flow/booking_flow_parts.h"
 #include "core/api_errors.h"
@@ -71,6 +72,7 @@ KioskScreen::KioskScreen(std::optional<RoomType> fixedRoom, QWidget* parent)
     setObjectName(u"displayPage"_s);
     setAttribute(Qt::WA_StyledBackground);
     Motion::holdStill(this);  // a kiosk shows a still screen
+    NoticeRoom::groundUnder(this, ds::kBackground);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(28, 20, 28, 24);

@@ -1,4 +1,5 @@
 #include "display_modes/ui/tv_screen.h"
+#include "ui/notice_room.h"
 
 #include "core/api_service.h"
 #include "core/fire_and_forget.h"
@@ -37,6 +38,7 @@ TvScreen::TvScreen(QWidget* parent) : QWidget(parent), spinner_(new Spinner(this
     setObjectName(u"tvScreen"_s);
     setAttribute(Qt::WA_OpaquePaintEvent);
     Motion::holdStill(this);  // the wall is still, as the kiosk is
+    NoticeRoom::groundUnder(this, ds::kBackground);
     mark_ = QIcon(BrandMark::path(true)).pixmap(QSize(44, 44));
     snapshot_.now = ServiceClock::instance().now().toLocalTime();
     refreshSnapshot();
