@@ -128,6 +128,8 @@ TicketsPage* openList(SignedInApp& app)
 void clickRow(TicketsPage* page, int row)
 {
     TicketListView* view = page->listView();
+    // Rows come on screen in batches: a row past the first has no place to click until laid out.
+    [&] { QTRY_VERIFY(view->visualRect(page->listModel()->index(row)).isValid()); }();
     view->scrollTo(page->listModel()->index(row));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(page->listModel()->index(row)).center());
 }
@@ -911,7 +913,9 @@ private slots:
 
         // A storm of frames: created and changed tickets reload the list a few times, not once per
         // frame, and read marks of one burst show once. The last frame, a message, tells that every
-        // frame has arrived.
+        // frame has arrived. The list's reads are held until then, so that how the frames are spread
+        // over the socket's reads (a busy machine splits them more) does not change what is counted:
+        // the read under way, and one more for every frame that came meanwhile.
         QSignalSpy resets(page->listModel(), &QAbstractItemModel::modelReset);
         const auto lists = [&] {
             const auto requests = f->backend->requests();
@@ -937,9 +941,12 @@ private slots:
             }
             return QJsonObject{{u"type"_s, type}, {u"data"_s, data}};
         };
+        f->backend->setOverride("GET", u"/api/tickets"_s, standin::Override{.hold = true});
         QCOMPARE(standin::RealtimeEvents::floodChat(*f->backend, {app->userId}, kFrames, frameAt), kFrames);
         QTRY_COMPARE(page->state().tickets.first().messages.size(), 1);
-        QTRY_VERIFY(!page->liveReloads().isRunning());
+        f->backend->clearOverride("GET", u"/api/tickets"_s);
+        f->backend->releaseHeld();
+        QTRY_VERIFY(!page->liveReloads().isRunning() && !page->liveReloads().isWaiting());
         QVERIFY2(lists() - listsBefore <= 4, qPrintable(QString::number(lists() - listsBefore)));
         QVERIFY2(resets.count() < kFrames / 10, qPrintable(QString::number(resets.count())));
         QCOMPARE(shownRows(page), (QStringList{u"Wi-Fi down"_s, u"--"_s, u"Printer jams"_s}));
@@ -1342,6 +1349,31 @@ private slots:
         // Laid out again (whole), the row read is where it was.
         QTRY_VERIFY(view->visualRect(model->index(model->rowCount() - 1)).isValid());
         QCOMPARE(topOf(), top);
+    }
+
+    // Laid out again for a reason of its own (a new style, as a theme switch brings) while scrolled
+    // past the rows of its first batch, the list keeps the rows on show where they were.
+    void aNewLayoutKeepsTheRowsOnShow()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"SUPPORT"_s});
+        const QString requester = f->addUser(u"rita"_s, {u"USER"_s});
+        for (int i = 0; i < 300; ++i) addTicket(*f, u"Ticket %1"_s.arg(i), u"OPEN"_s, requester, 10 + i);
+        TicketsPage* page = openList(*app);
+        TicketListModel* model = page->listModel();
+        TicketListView* view = page->listView();
+        QTRY_COMPARE(model->rowCount(), 300);
+        QTRY_VERIFY(view->visualRect(model->index(model->rowCount() - 1)).isValid());
+        const QString read = model->keyOf(260);
+        const auto topOf = [&] { return view->visualRect(model->index(model->rowOfKey(read))).top(); };
+        view->scrollTo(model->index(260), QAbstractItemView::PositionAtTop);
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + 10);
+        QCOMPARE(topOf(), -10);
+
+        app->window.setStyleSheet(u"QWidget { color: #123456; }"_s);
+        // Laid out whole again, the row read is where it was.
+        QTRY_VERIFY(view->visualRect(model->index(model->rowCount() - 1)).isValid());
+        QCOMPARE(topOf(), -10);
     }
 
     // A typed filter shows its matches from the first: the place the list was scrolled to belongs

@@ -554,6 +554,10 @@ void TicketListView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, 
 
 void TicketListView::doItemsLayout()
 {
+    // Any layout while scrolled (a row that changed, a layout asked again after a change, a new
+    // font) keeps the rows on show: in batches, the list would shrink to its first batch and the
+    // scroll bar would drop to that batch's end.
+    holdPlace();
     QListView::doItemsLayout();
     // Once the rows are laid out again, not before: the view also works out its scroll range when
     // rows go (before the rows below them moved up), and the place kept then would be lost after.

@@ -144,7 +144,8 @@ public:
     // Room kept free under the last row for a button floating over the list's foot, so that the
     // last row (its unread count) scrolls clear of it.
     void setFootClearance(int pixels) { setViewportMargins(0, 0, 0, pixels); }
-    // Lays the rows out; rows that came, went or moved meanwhile leave those on show where they were.
+    // Lays the rows out; the rows on show stay where they were, whatever came, went, moved or changed
+    // meanwhile.
     void doItemsLayout() override;
 
 signals:
