@@ -22,14 +22,17 @@
 
 #include <QAccessible>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -116,6 +119,15 @@ QList<QWidget*> walk(QWidget* start, bool forward, int limit, QString* stuck)
     }
     *stuck = u"the focus never came round to the first control again"_s;
     return met;
+}
+
+// A stop of Tab shows where the keyboard is: the focus ring, or an item view's own current row. A
+// scroll area of controls shows neither (the ring leaves scroll areas to draw their own focus, as
+// lists do); its controls are the stops.
+bool showsNoFocus(const QWidget* w)
+{
+    if (!qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QAbstractItemView*>(w)) return false;
+    return !qobject_cast<const QTextEdit*>(w) && !qobject_cast<const QPlainTextEdit*>(w) && !w->inherits("orvo::WrappingTextEdit");
 }
 
 // What a screen reader could not name: a control with no name, or one named by a bare number.
@@ -341,6 +353,8 @@ private slots:
                 for (QWidget* c : controls)
                     if (!met.contains(c) && !reachedThroughItsGroup(c, met)) findings << where + (forward ? u" (Tab) never reaches "_s : u" (Shift+Tab) never reaches "_s) + describe(c);
             }
+            for (QWidget* c : controls)
+                if (showsNoFocus(c)) findings << where + u": a stop of Tab that shows nothing: "_s + describe(c);
             for (const QString& problem : unnamed(controls)) findings << where + u": "_s + problem;
             // Read with the keyboard on the last control the walk left it on.
             for (const QString& problem : ambiguous(s.window.window())) findings << where + u": "_s + problem;

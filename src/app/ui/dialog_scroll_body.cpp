@@ -1,5 +1,7 @@
 #include "ui/dialog_scroll_body.h"
 
+#include "ui/style.h"
+
 #include <QEvent>
 #include <QLayout>
 #include <QScrollBar>
@@ -14,6 +16,8 @@ FittingScrollArea::FittingScrollArea(QWidget* parent) : QScrollArea(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAttribute(Qt::WA_NoSystemBackground);
     viewport()->setAutoFillBackground(false);
+    // Its controls are the stops of Tab (the area would be one that shows nothing).
+    ShellStyle::noTabStop(this);
 }
 
 QSize FittingScrollArea::sizeHint() const

@@ -68,6 +68,7 @@ ImageRightsGate::ImageRightsGate(QString nome, AcceptAction onAccept, QWidget* p
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    ShellStyle::noTabStop(scroll);  // its controls are the stops of Tab
     outer->addWidget(scroll);
     auto* holder = new QWidget;
     auto* centre = new QHBoxLayout(holder);

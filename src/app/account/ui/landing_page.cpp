@@ -167,6 +167,7 @@ LandingScreen::LandingScreen(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("landingScreen"));
     background_ = new AnimatedBackground(this);
     auto* scroll = new QScrollArea(this);
+    ShellStyle::noTabStop(scroll);  // its controls are the stops of Tab
     scroll_ = scroll;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

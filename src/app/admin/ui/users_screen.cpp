@@ -115,6 +115,7 @@ UsersScreen::UsersScreen(QWidget* parent) : QWidget(parent), body_(new QStackedW
     body_->addWidget(page_states::errorView(body_, &errorText_, &retry_, u"usersRetry"_s));
     body_->addWidget(page_states::emptyView(body_, u"people_outline"_s, &emptyText_));
     scroll_ = new UsersScroll(body_);
+    ShellStyle::noTabStop(scroll_);
     scroll_->setObjectName(u"usersScroll"_s);
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);

@@ -50,6 +50,7 @@ AreaQueueScreen::AreaQueueScreen(const RouteMatch& match, QWidget* parent) : QWi
     sl->addWidget(new Spinner(spinnerPage, 32), 0, Qt::AlignCenter);
     stack_->addWidget(spinnerPage);
     auto* scroll = new QScrollArea(stack_);
+    ShellStyle::noTabStop(scroll);  // its controls are the stops of Tab
     scroll->setObjectName(u"areaQueueScroll"_s);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

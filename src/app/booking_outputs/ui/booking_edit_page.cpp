@@ -252,12 +252,14 @@ BookingEditPage::BookingEditPage(QDate date, QTime startTime, const Booking& boo
 
     steps_ = new QStackedWidget(this);
     auto* baseScroll = new QScrollArea(steps_);
+    ShellStyle::noTabStop(baseScroll);
     baseScroll->setFrameShape(QFrame::NoFrame);
     baseScroll->setWidgetResizable(true);
     auto* basePage = new QWidget(baseScroll);
     buildBaseStep(basePage);
     baseScroll->setWidget(basePage);
     auto* questionScroll = new QScrollArea(steps_);
+    ShellStyle::noTabStop(questionScroll);
     questionScroll->setFrameShape(QFrame::NoFrame);
     questionScroll->setWidgetResizable(true);
     auto* questionPage = new QWidget(questionScroll);

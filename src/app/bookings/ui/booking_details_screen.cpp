@@ -152,6 +152,7 @@ BookingDetailsScreen::BookingDetailsScreen(QString bookingId, QScrollArea* contr
     // The panel's scroll area is this drawer's own: it holds the content below the header, so
     // dragging the panel and scrolling the content work together.
     if (!scroll_) scroll_ = new QScrollArea(this);
+    ShellStyle::noTabStop(scroll_);  // its controls are the stops of Tab
     scroll_->setParent(this);
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);

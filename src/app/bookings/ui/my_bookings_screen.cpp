@@ -205,6 +205,7 @@ MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::option
         // Room cards and booking cards scroll together; the booking list is as tall as its rows and
         // paints only the rows in sight.
         auto* scroll = new QScrollArea(box);
+        ShellStyle::noTabStop(scroll);  // its controls are the stops of Tab
         scroll->setObjectName(u"sectionScroll"_s);
         auto* content = new QWidget;
         auto* cv = new QVBoxLayout(content);

@@ -128,6 +128,7 @@ AgendaScreen::AgendaScreen(QWidget* parent) : QWidget(parent), model_(new Agenda
     emptyPage_->setObjectName(u"agendaEmpty"_s);
     emptyText_->setObjectName(u"agendaEmptyText"_s);
     listPage_ = new QScrollArea(body_);
+    ShellStyle::noTabStop(listPage_);  // its cards are the stops of Tab
     listPage_->setObjectName(u"agendaListScroll"_s);
     listPage_->setFrameShape(QFrame::NoFrame);
     listPage_->setWidgetResizable(true);

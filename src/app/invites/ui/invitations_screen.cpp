@@ -165,6 +165,7 @@ InvitationsScreen::InvitationsScreen(QWidget* parent)
     body_->addWidget(page_states::errorView(body_, &errorText_, &retry_, u"invitationsRetry"_s));
     body_->addWidget(page_states::emptyView(body_, u"link_off"_s, &emptyText_));
     auto* scroll = new QScrollArea(body_);
+    ShellStyle::noTabStop(scroll);  // its controls are the stops of Tab
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -80,6 +80,7 @@ PublicPageFrame::PublicPageFrame(bool languageMenu, QWidget* parent) : QWidget(p
 
     body_ = new QStackedWidget(this);
     auto* scroll = new QScrollArea(body_);
+    ShellStyle::noTabStop(scroll);  // its controls are the stops of Tab
     scroll->setObjectName(u"publicScroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);

@@ -27,6 +27,7 @@ NotificationRoleTabs::NotificationRoleTabs(QList<InboxTab> buckets, std::optiona
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    ShellStyle::noTabStop(this);  // the tabs are the stops of Tab
     viewport()->setAutoFillBackground(false);
     layout_->setContentsMargins(16, 4, 16, 4);
     layout_->setSpacing(8);

@@ -46,6 +46,7 @@ NotificationsDrawer::NotificationsDrawer(QScrollArea* controller, QWidget* paren
       scroll_(controller ? controller : new QScrollArea(this)), list_(new QWidget), listLayout_(new QVBoxLayout(list_))
 {
     setObjectName(u"notificationsDrawer"_s);
+    ShellStyle::noTabStop(scroll_);  // its entries are the stops of Tab
     const QColor strong = ShellStyle::strongColor();
 
     auto* outer = new QVBoxLayout(this);

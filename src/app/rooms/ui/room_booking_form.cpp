@@ -151,6 +151,7 @@ RoomBookingForm::RoomBookingForm(RoomType room, QDate date, Submit onSubmit, std
                                       LocalFormat::date(date, u"dddd, MMMM d, yyyy"_s), stepLabel, std::move(onBack), actions));
 
     auto* scroll = new QScrollArea(this);
+    ShellStyle::noTabStop(scroll);  // its controls are the stops of Tab
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->viewport()->setAutoFillBackground(false);

@@ -270,6 +270,7 @@ RoomsScreen::RoomsScreen(bool inFlow, QWidget* parent) : QWidget(parent), inFlow
     el->insertWidget(el->count() - 1, hint);
 
     auto* scroll = new QScrollArea(body_);
+    ShellStyle::noTabStop(scroll);  // its controls are the stops of Tab
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->viewport()->setAutoFillBackground(false);

@@ -92,6 +92,7 @@ CommandPalette::CommandPalette(QList<Command> commands, QWidget* parent)
     layout->addWidget(divider);
 
     auto* scroll = scroll_ = new QScrollArea(this);
+    ShellStyle::noTabStop(scroll);  // its rows are the stops of Tab
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
