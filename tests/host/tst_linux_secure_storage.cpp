@@ -296,6 +296,18 @@ std::unique_ptr<FakeService> fakeWallet(QMap<QString, QString>& entries)
     });
 }
 
+// The names of the process's threads as the system lists them.
+QByteArrayList threadNames()
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    QByteArrayList names;
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly)) names << name.readAll().trimmed();
+    }
+    return names;
+}
+
 // The program's own shape, run as a child process by the tests of the end of the program: the
 // registry is made before the application and keeps the plug-in until the static objects go. The
 // plug-in reads once, waiting ORVO_TEST_STORAGE_PATIENCE_MS (5 s unless set) for the store. Once the
@@ -317,16 +329,11 @@ int runWithThePluginInTheRegistry(int argc, char** argv)
     }
     // A joined thread's system thread may still be finishing (its thread-local objects go after
     // the join returns): it is given a few seconds to leave the list.
-    const QDir tasks(QStringLiteral("/proc/self/task"));
     QByteArrayList names;
     QDeadlineTimer patience(5s);
     do {
         if (!names.isEmpty()) QThread::msleep(10);
-        names.clear();
-        for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            QFile name(tasks.filePath(task + QStringLiteral("/comm")));
-            if (name.open(QIODevice::ReadOnly)) names << name.readAll().trimmed();
-        }
+        names = threadNames();
     } while ((names.contains("keyring") || names.contains("orvo keychain")) && !patience.hasExpired());
     QTextStream out(stdout);
     for (const QByteArray& name : std::as_const(names)) out << "thread " << name << '\n';
@@ -494,6 +501,30 @@ private slots:
         QCOMPARE(daemon->items(kKey), 0);
         QCOMPARE(read(), std::nullopt);
         remove();  // a missing item is not an error
+    }
+
+    // The keyring's thread runs while operations come: a run that read once at its start (signed
+    // out, nothing stored) keeps none, and an operation after that starts it again.
+    void threadRunsOnlyWhileOperationsCome()
+    {
+        daemon = std::make_unique<KeyringDaemon>();
+        QVERIFY(daemon->start());
+        usePlugin(30s);
+        QVERIFY(!threadNames().contains("keyring"));
+        QCOMPARE(read(), std::nullopt);
+        QTRY_VERIFY(!threadNames().contains("keyring"));
+        write(QStringLiteral("auth_session=kept"));
+        QTRY_VERIFY(!threadNames().contains("keyring"));
+        QCOMPARE(read(), std::optional<QString>(QStringLiteral("auth_session=kept")));
+        // Issued together: both are served, and the thread ends after the last.
+        auto first = plugin->read(kKey);
+        auto second = plugin->read(kKey);
+        QCOMPARE(within(std::move(first), 20s), std::optional<QString>(QStringLiteral("auth_session=kept")));
+        QCOMPARE(within(std::move(second), 20s), std::optional<QString>(QStringLiteral("auth_session=kept")));
+        QTRY_VERIFY(!threadNames().contains("keyring"));
+        remove();
+        QCOMPARE(read(), std::nullopt);
+        QTRY_VERIFY(!threadNames().contains("keyring"));
     }
 
     // An operation's chain of calls (search, session, secret) goes on while the window's thread is

@@ -25,6 +25,7 @@
 #include <QSet>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <algorithm>
 #include <exception>
 #include <functional>
@@ -577,6 +578,11 @@ QCoro::Task<void> runAndHandBack(std::function<QCoro::Task<T>()> body, std::shar
 // on the window's thread each answer would also wait for whatever the window does meanwhile (a
 // start's first frames above all), and a stored session's check would wait with it.
 //
+// The thread runs while operations come: it starts with an operation and ends once none has come for
+// a second, so that a run that only read at its start (signed out: nothing stored) keeps no thread
+// for the keyring. An operation's calls, answers and timers end with it, so nothing waits on the
+// thread in between.
+//
 // The plug-in lives in the registry until the program's static objects go, after the application
 // object: the thread ends with the application instead (end() from its post routine), joined, and
 // its context freed there, so that nothing of it (nor the cipher library's state on that thread)
@@ -591,7 +597,12 @@ public:
     {
         thread_.setObjectName(QStringLiteral("keyring"));
         context_->moveToThread(&thread_);
-        thread_.start();
+        idle_.setSingleShot(true);
+        idle_.setInterval(kIdleMs);
+        QObject::connect(&idle_, &QTimer::timeout, [this] {
+            thread_.quit();
+            ending_ = true;
+        });
         static const bool routineAdded = [] {
             qAddPostRoutine(&KeyringThread::endAll);
             return true;
@@ -610,6 +621,7 @@ public:
     void end()
     {
         if (!context_) return;
+        idle_.stop();
         thread_.quit();
         thread_.wait();
         // The thread no longer runs: its object may go from here, with what was posted to it.
@@ -622,6 +634,14 @@ public:
     QCoro::Task<T> run(std::function<QCoro::Task<T>()> body)
     {
         if (!context_) throw platform::PlatformException(QStringLiteral("the keyring's thread has ended with the application"));
+        ++operations_;
+        idle_.stop();
+        if (ending_) {
+            // Told to end a moment ago, its loop idle: it is joined, then started again.
+            thread_.wait();
+            ending_ = false;
+        }
+        if (!thread_.isRunning()) thread_.start();
         auto promise = std::make_shared<QPromise<Ended<T>>>();
         QFuture<Ended<T>> done = promise->future();
         promise->start();
@@ -629,6 +649,8 @@ public:
             [[maybe_unused]] auto running = runAndHandBack<T>(std::move(body), std::move(promise));
         }, Qt::QueuedConnection);
         Ended<T> ended = co_await done;
+        // (A caller that goes while its operation runs leaves the thread running.)
+        if (--operations_ == 0 && context_) idle_.start();
         if (ended.error) std::rethrow_exception(ended.error);
         if constexpr (!std::is_void_v<T>) co_return std::move(*ended.value);
     }
@@ -640,8 +662,13 @@ private:
         for (KeyringThread* keyring : std::as_const(*runningKeyrings)) keyring->end();
     }
 
+    static constexpr int kIdleMs = 1000;
+
     QThread thread_;
     QObject* context_ = new QObject;  // lives on thread_: what the bodies are started from
+    QTimer idle_;                      // on the caller's thread: ends the thread once none has come
+    int operations_ = 0;               // issued and not yet handed back
+    bool ending_ = false;              // told to end, not yet joined
 };
 
 // Lets operations through one at a time, in the order they asked.
