@@ -44,6 +44,7 @@ enum class Fate {
     droppedAfterDoing,   // the server does it and the connection closes before the answer
     lateAfterDoing,      // the server does it and its answer comes after the client's time limit
     frozen,              // the server takes the write up only later and cannot be asked meanwhile
+    takenUpLater,        // the server takes the write up only after the client gave up, and answers the look-up meanwhile
     droppedBeforeDoing,  // the connection closes before the server does anything
 };
 
@@ -313,13 +314,16 @@ void TstWriteOutcomes::lostAnswers_data()
     const QList<std::pair<const char*, Fate>> fates{{"dropped after doing", Fate::droppedAfterDoing},
                                                     {"late after doing", Fate::lateAfterDoing},
                                                     {"frozen server", Fate::frozen},
+                                                    {"taken up after the time-out", Fate::takenUpLater},
                                                     {"dropped before doing", Fate::droppedBeforeDoing}};
     for (const Write& w : writes) {
         for (const auto& [fateName, fate] : fates) {
-            // With a look-up: what it finds; without one, or when it cannot be asked: unsure.
+            // With a look-up: what it finds; without one, or when it cannot be asked: unsure. A
+            // write that timed out may still be taken up after the look-up: not finding it there
+            // cannot say that it was not saved.
             WriteOutcome outcome = WriteOutcome::unsure;
             QString told = w.unsureText.isEmpty() ? kMaySaved + w.where : w.unsureText;
-            if (!w.lookUpPath.isEmpty() && fate != Fate::frozen) {
+            if (!w.lookUpPath.isEmpty() && fate != Fate::frozen && fate != Fate::takenUpLater) {
                 const bool done = fate != Fate::droppedBeforeDoing;
                 outcome = done ? WriteOutcome::done : WriteOutcome::failed;
                 told = done ? QString() : kNotSaved;
@@ -347,6 +351,7 @@ void TstWriteOutcomes::lostAnswers()
     case Fate::droppedAfterDoing: hook.cutAfterBytes = 0; break;
     case Fate::lateAfterDoing: hook.hold = true; break;
     case Fate::frozen:
+    case Fate::takenUpLater:
         hook.hold = true;
         hook.handleOnRelease = true;
         break;

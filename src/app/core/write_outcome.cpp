@@ -18,6 +18,17 @@ WriteResult failedWith(std::exception_ptr failure, QString message)
     return result;
 }
 
+bool timedOut(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const TimeoutException&) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
+
 }  // namespace
 
 QString unsureWriteMessage(const QString& whereToCheck)
@@ -49,7 +60,10 @@ QCoro::Task<WriteResult> settleWrite(std::exception_ptr failure, WriteCheck chec
             result.foundByLookUp = true;
             co_return result;
         }
-        if (told) co_return failedWith(failure, lostWriteNotDoneMessage());
+        // Not there after a connection that closed: it was not made. Not there after a time-out
+        // says less: the request went out and the server may still take it up after the look-up
+        // (a server that held it past the time limit), so it stays unsure.
+        if (told && !timedOut(failure)) co_return failedWith(failure, lostWriteNotDoneMessage());
     }
     WriteResult result;
     result.outcome = WriteOutcome::unsure;

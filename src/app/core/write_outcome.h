@@ -47,9 +47,10 @@ inline constexpr int kUnsureWriteNoticeMs = 10000;
 // Sends one write (once: nothing here ever sends it again) and settles its outcome:
 // - its answer came: done, with the reply;
 // - it failed with an answer, or before anything went out: failed, with errorMessage()'s sentence;
-// - its answer was lost or late (replyLost()): the look-up decides (found: done; not found:
-//   failed, saying that it was not done); without a look-up, or when it throws: unsure, saying that
-//   it may have been done and where to check.
+// - its answer was lost or late (replyLost()): the look-up decides (found: done; not found after a
+//   connection that closed: failed, saying that it was not done; not found after a time-out:
+//   unsure, as the server may still take it up); without a look-up, or when it throws: unsure,
+//   saying that it may have been done and where to check.
 // A write ended by its scope (the page left) is failed, as the page that would show it is gone.
 // Never throws.
 QCoro::Task<WriteResult> sendWrite(std::function<QCoro::Task<QJsonObject>()> write, WriteCheck check);
