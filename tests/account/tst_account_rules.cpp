@@ -15,10 +15,10 @@
 #include <QCoro/QCoroSignal>
 
 using namespace orvo;
-using Outcome = platform::Biometrics::Outcome;
+using BiometricsAnswer = platform::Biometrics::Outcome;
 
 Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(BiometricsAnswer)
 Q_DECLARE_METATYPE(BiometricOutcome)
 Q_DECLARE_METATYPE(DrawerType)
 
@@ -196,27 +196,27 @@ private slots:
 
     void biometricOutcomes_data()
     {
-        QTest::addColumn<Outcome>("answer");
+        QTest::addColumn<BiometricsAnswer>("answer");
         QTest::addColumn<QString>("code");  // a failure code instead of an answer
         QTest::addColumn<BiometricOutcome>("expected");
-        QTest::newRow("yes") << Outcome::Success << QString() << BiometricOutcome::success;
-        QTest::newRow("dismissed") << Outcome::Cancelled << QString() << BiometricOutcome::cancelled;
-        QTest::newRow("not available") << Outcome::NotAvailable << QString() << BiometricOutcome::unavailable;
-        QTest::newRow("not enrolled") << Outcome::NotEnrolled << QString() << BiometricOutcome::unavailable;
-        QTest::newRow("no passcode") << Outcome::PasscodeNotSet << QString() << BiometricOutcome::unavailable;
-        QTest::newRow("locked") << Outcome::LockedOut << QString() << BiometricOutcome::lockedOut;
-        QTest::newRow("locked for good") << Outcome::PermanentlyLockedOut << QString() << BiometricOutcome::lockedOut;
-        QTest::newRow("not read") << Outcome::Failed << QString() << BiometricOutcome::failed;
-        QTest::newRow("other") << Outcome::OtherError << QString() << BiometricOutcome::failed;
-        QTest::newRow("code NotEnrolled") << Outcome::Success << QStringLiteral("NotEnrolled") << BiometricOutcome::unavailable;
-        QTest::newRow("code PasscodeNotSet") << Outcome::Success << QStringLiteral("PasscodeNotSet") << BiometricOutcome::unavailable;
-        QTest::newRow("code LockedOut") << Outcome::Success << QStringLiteral("PermanentlyLockedOut") << BiometricOutcome::lockedOut;
-        QTest::newRow("code in progress") << Outcome::Success << QStringLiteral("Auth_In_Progress") << BiometricOutcome::inProgress;
-        QTest::newRow("code unknown") << Outcome::Success << QStringLiteral("Weird") << BiometricOutcome::failed;
+        QTest::newRow("yes") << BiometricsAnswer::Success << QString() << BiometricOutcome::success;
+        QTest::newRow("dismissed") << BiometricsAnswer::Cancelled << QString() << BiometricOutcome::cancelled;
+        QTest::newRow("not available") << BiometricsAnswer::NotAvailable << QString() << BiometricOutcome::unavailable;
+        QTest::newRow("not enrolled") << BiometricsAnswer::NotEnrolled << QString() << BiometricOutcome::unavailable;
+        QTest::newRow("no passcode") << BiometricsAnswer::PasscodeNotSet << QString() << BiometricOutcome::unavailable;
+        QTest::newRow("locked") << BiometricsAnswer::LockedOut << QString() << BiometricOutcome::lockedOut;
+        QTest::newRow("locked for good") << BiometricsAnswer::PermanentlyLockedOut << QString() << BiometricOutcome::lockedOut;
+        QTest::newRow("not read") << BiometricsAnswer::Failed << QString() << BiometricOutcome::failed;
+        QTest::newRow("other") << BiometricsAnswer::OtherError << QString() << BiometricOutcome::failed;
+        QTest::newRow("code NotEnrolled") << BiometricsAnswer::Success << QStringLiteral("NotEnrolled") << BiometricOutcome::unavailable;
+        QTest::newRow("code PasscodeNotSet") << BiometricsAnswer::Success << QStringLiteral("PasscodeNotSet") << BiometricOutcome::unavailable;
+        QTest::newRow("code LockedOut") << BiometricsAnswer::Success << QStringLiteral("PermanentlyLockedOut") << BiometricOutcome::lockedOut;
+        QTest::newRow("code in progress") << BiometricsAnswer::Success << QStringLiteral("Auth_In_Progress") << BiometricOutcome::inProgress;
+        QTest::newRow("code unknown") << BiometricsAnswer::Success << QStringLiteral("Weird") << BiometricOutcome::failed;
     }
     void biometricOutcomes()
     {
-        QFETCH(Outcome, answer);
+        QFETCH(BiometricsAnswer, answer);
         QFETCH(QString, code);
         QFETCH(BiometricOutcome, expected);
         biometrics->outcome = answer;

@@ -60,7 +60,7 @@ T* child(QWidget* w, const QString& name)
     return found;
 }
 
-bool panelOpen(SignedInApp& app) { return topPanelRoute(&app.window) && topPanelRoute(&app.window)->findChild<AreaSignOffPanel*>(); }
+bool signOffPanelOpen(SignedInApp& app) { return topPanelRoute(&app.window) && topPanelRoute(&app.window)->findChild<AreaSignOffPanel*>(); }
 
 void tickAll(AreaSignOffPanel* panel, ApprovalArea area)
 {
@@ -122,7 +122,7 @@ void TstAreaSignOff::roundTrip()
     QVERIFY(!progress.contains(u"status"_s));
     QCOMPARE(progress.value(u"checklist"_s).toObject().value(u"itens"_s).toObject(), (QJsonObject{{u"lunch"_s, true}}));
     QCOMPARE(progress.value(u"checklist"_s).toObject().value(u"campos"_s).toObject(), (QJsonObject{{u"qarn"_s, u"BFSI-1"_s}}));
-    QVERIFY(panelOpen(app));
+    QVERIFY(signOffPanelOpen(app));
     QCOMPARE(panel->findChild<QPushButton*>(u"signOffSave"_s)->text(), u"Save progress"_s);
     QVERIFY(!panel->findChild<QWidget*>(u"signOffSaving"_s)->isVisible());
 
@@ -130,7 +130,7 @@ void TstAreaSignOff::roundTrip()
     click(panel->findChild<QAbstractButton*>(u"item_lunch"_s));
     panel->findChild<QLineEdit*>(u"field_qarn"_s)->clear();
     click(child<QToolButton>(panel, u"signOffClose"_s));
-    QTRY_VERIFY(!panelOpen(app));
+    QTRY_VERIFY(!signOffPanelOpen(app));
     const auto draft = DraftStore::read(panel ? u"area:%1:%2:MARKETING"_s.arg(app.userId, id) : QString());
     QVERIFY(draft);
     QCOMPARE(draft->value(u"itens"_s).toObject().value(u"lunch"_s), QJsonValue(false));
@@ -166,7 +166,7 @@ void TstAreaSignOff::roundTrip()
     QVERIFY(sign->isEnabled());
     QVERIFY(!panel->findChild<QWidget*>(u"signOffMissing"_s)->isVisible());
     click(sign);
-    QTRY_VERIFY(!panelOpen(app));
+    QTRY_VERIFY(!signOffPanelOpen(app));
     QCOMPARE(changes, 2);
     QCOMPARE(bodiesOf(f, "PUT", put).last().value(u"status"_s).toString(), u"READY"_s);
     QCOMPARE(f.backend->data().areaApprovals.value(standin::StandInData::areaKey(id, u"MARKETING"_s)).value(u"status"_s).toString(),
@@ -180,7 +180,7 @@ void TstAreaSignOff::roundTrip()
     QVERIFY(!panel->findChild<QPushButton*>(u"signOffSign"_s)->isVisible());
     QCOMPARE(child<QLabel>(panel, u"signOffConfirmed"_s)->text(), u"Confirmed by carla"_s);
     click(child<QPushButton>(panel, u"signOffWithdraw"_s));
-    QTRY_VERIFY(!panelOpen(app));
+    QTRY_VERIFY(!signOffPanelOpen(app));
     QCOMPARE(changes, 3);
     QCOMPARE(bodiesOf(f, "PUT", put).last().value(u"status"_s).toString(), u"PENDING"_s);
     QCOMPARE(bodiesOf(f, "PUT", put).size(), 3);
@@ -214,7 +214,7 @@ void TstAreaSignOff::secondClickSendsNothingMore()
     QTRY_COMPARE(bodiesOf(f, "PUT", put).size(), 1);
     f.settle();
     f.backend->releaseHeld();
-    QTRY_VERIFY(!panelOpen(app));
+    QTRY_VERIFY(!signOffPanelOpen(app));
     QCOMPARE(bodiesOf(f, "PUT", put).size(), 1);
     QCOMPARE(changes, 1);
 }
@@ -242,7 +242,7 @@ void TstAreaSignOff::readOnlyForAnotherArea()
     QVERIFY(!budget->findChild<QPushButton*>(u"budgetDeclare"_s));
     QVERIFY(!budget->findChild<QPushButton*>(u"budgetSend"_s));
     click(child<QToolButton>(panel, u"signOffClose"_s));
-    QTRY_VERIFY(!panelOpen(app));
+    QTRY_VERIFY(!signOffPanelOpen(app));
     QVERIFY(!DraftStore::read(u"area:%1:%2:MARKETING"_s.arg(app.userId, id)));
     QVERIFY(bodiesOf(f, "PUT", u"/api/areas/"_s + id + u"/MARKETING"_s).isEmpty());
 
@@ -272,7 +272,7 @@ void TstAreaSignOff::failedLoadShowsTheSentenceAndNoActions()
     }
     QVERIFY(!panel->findChild<QPushButton*>(u"signOffSave"_s));
     click(child<QToolButton>(panel, u"signOffClose"_s));
-    QTRY_VERIFY(!panelOpen(app));
+    QTRY_VERIFY(!signOffPanelOpen(app));
     // A panel whose first load failed leaves the stored draft as it was.
     QVERIFY(DraftStore::read(u"area:%1:%2:TECH_DESIGN"_s.arg(app.userId, id)));
 }
@@ -291,7 +291,7 @@ void TstAreaSignOff::failedSaveKeepsEverything()
     // The refusal is said; the panel stays open with everything ticked and may try again; nothing
     // was reported as saved.
     QTRY_VERIFY(!panel->isSaving() && bodiesOf(f, "PUT", u"/api/areas/"_s + id + u"/BUSINESS"_s).size() == 1);
-    QVERIFY(panelOpen(app));
+    QVERIFY(signOffPanelOpen(app));
     QCOMPARE(changes, 0);
     QCOMPARE(sign_off::tickedCount(ApprovalArea::business, panel->state()), 8);
     QVERIFY(!panel->state().signedByMe);
@@ -349,7 +349,7 @@ void TstAreaSignOff::budgetByArea()
     QVERIFY(!budget->findChild<QPushButton*>(u"budgetPrice"_s));  // Tech & Design prices nothing
     QVERIFY(!budget->findChild<QPushButton*>(u"budgetSend"_s));
     click(child<QToolButton>(panel, u"signOffClose"_s));
-    QTRY_VERIFY(!panelOpen(app));
+    QTRY_VERIFY(!signOffPanelOpen(app));
 
     // Marketing confirms the estimate's price; Business approves.
     panel = openPanel(app, ApprovalArea::marketing, id, &changes);
@@ -418,7 +418,7 @@ void TstAreaSignOff::readinessRowOpensThePanelOverTheDetails()
     // The tap opens the panel for that area and booking over the details, on the same page.
     tap();
     AreaSignOffPanel* panel = nullptr;
-    QTRY_VERIFY(panelOpen(app) && (panel = topPanelRoute(&app.window)->findChild<AreaSignOffPanel*>()));
+    QTRY_VERIFY(signOffPanelOpen(app) && (panel = topPanelRoute(&app.window)->findChild<AreaSignOffPanel*>()));
     QTRY_VERIFY(!panel->isLoading());
     QCOMPARE(panel->draftKey(), u"area:%1:%2:MARKETING"_s.arg(app.userId, id));
     QCOMPARE(app.router->location(), u"/app/my-bookings"_s);
@@ -430,18 +430,18 @@ void TstAreaSignOff::readinessRowOpensThePanelOverTheDetails()
     tickAll(panel, ApprovalArea::marketing);
     QSignalSpy loaded(view.data(), &ReadinessView::loaded);
     click(child<QPushButton>(panel, u"signOffSign"_s));
-    QTRY_VERIFY(!panelOpen(app));
+    QTRY_VERIFY(!signOffPanelOpen(app));
     QTRY_VERIFY(loaded.count() >= 1);
     QTRY_VERIFY2(status().startsWith(u"Ready"_s), qPrintable(status()));
     QCOMPARE(details->findChild<ReadinessView*>(), view.data());
 
     // The rows built by the reload open the panel again; a withdrawal takes the row back.
     tap();
-    QTRY_VERIFY(panelOpen(app) && (panel = topPanelRoute(&app.window)->findChild<AreaSignOffPanel*>()));
+    QTRY_VERIFY(signOffPanelOpen(app) && (panel = topPanelRoute(&app.window)->findChild<AreaSignOffPanel*>()));
     QTRY_VERIFY(!panel->isLoading());
     loaded.clear();
     click(child<QPushButton>(panel, u"signOffWithdraw"_s));
-    QTRY_VERIFY(!panelOpen(app));
+    QTRY_VERIFY(!signOffPanelOpen(app));
     QTRY_VERIFY(loaded.count() >= 1);
     QTRY_VERIFY2(!status().startsWith(u"Ready"_s), qPrintable(status()));
     QCOMPARE(app.router->location(), u"/app/my-bookings"_s);
@@ -481,7 +481,7 @@ void TstAreaSignOff::headerKeepsItsPlaces()
         QCOMPARE(pill->geometry().right(), close->geometry().left() - 1 - 12);
     }
     click(close);
-    QTRY_VERIFY(!panelOpen(app));
+    QTRY_VERIFY(!signOffPanelOpen(app));
 }
 
 // A blocker the client does not know shows the backend's sentence, and an item's currency its

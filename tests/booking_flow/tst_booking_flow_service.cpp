@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QJsonObject parse(const QByteArray& json)
+QJsonObject serviceJson(const QByteArray& json)
 {
     return QJsonDocument::fromJson(json).object();
 }
@@ -127,7 +127,7 @@ public:
 
 const QByteArray kFit = R"({"id":"fit-1","verdict":"RACE","organizationName":"Acme","vertical":"BFSI"})";
 
-JsonBody baseInfo(const QString& date = u"2031-03-12"_s)
+JsonBody serviceBaseInfo(const QString& date = u"2031-03-12"_s)
 {
     return JsonBody{{u"requesterName"_s, u"Carla"_s},       {u"employeeId"_s, u"E-1"_s},
                     {u"vertical"_s, u"BFSI"_s},             {u"organizationName"_s, u"Acme"_s},
@@ -172,18 +172,18 @@ class TestBookingFlowService : public QObject {
     {
         const QString text = draftText();
         if (text.isEmpty()) return std::nullopt;
-        return parse(text.toUtf8()).value(u"dados"_s).toObject();
+        return serviceJson(text.toUtf8()).value(u"dados"_s).toObject();
     }
     void storeDraft(const QByteArray& data, const QString& key = {})
     {
-        DraftStore::save(u"fluxo:"_s + (key.isEmpty() ? userId : key), JsonBody(parse(data)));
+        DraftStore::save(u"fluxo:"_s + (key.isEmpty() ? userId : key), JsonBody(serviceJson(data)));
     }
     // Completes a new engagement up to its attendees with the type given.
     void walkEngagement(const QString& type)
     {
-        step(FlowStep::fit).onFitDone(parse(kFit));
+        step(FlowStep::fit).onFitDone(serviceJson(kFit));
         step(FlowStep::format).onFormat(type);
-        step(FlowStep::baseInfo).onBaseInfo(baseInfo());
+        step(FlowStep::baseInfo).onBaseInfo(serviceBaseInfo());
     }
     int bookingsInBackend() const { return int(f->backend().data().bookings.all().size()); }
 
@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(screen->log, QStringList{u"show fluxo-fit 1/5 new"_s});
         QVERIFY(!draft());  // nothing saved before a step is done
 
-        step(FlowStep::fit).onFitDone(parse(kFit));
+        step(FlowStep::fit).onFitDone(serviceJson(kFit));
         QCOMPARE(draft()->value(u"passo"_s).toString(), u"fluxo-fit"_s);
         const StepInputs& format = step(FlowStep::format);
         QCOMPARE(format.stepLabel, u"Step 2 of 5"_s);
@@ -239,12 +239,12 @@ private slots:
         // The base information starts from the requester and the assessed client.
         QCOMPARE(step(FlowStep::baseInfo).baseInfo->toJson(),
                  QByteArray(R"({"requesterName":"Carla Dias","organizationName":"Acme","vertical":"BFSI"})"));
-        step(FlowStep::baseInfo).onBaseInfo(baseInfo());
+        step(FlowStep::baseInfo).onBaseInfo(serviceBaseInfo());
         QCOMPARE(draft()->value(u"passo"_s).toString(), u"fluxo-dados"_s);
         step(FlowStep::attendees).onAttendees(kAttendees);
         if (alignmentCall) {
             QCOMPARE(draft()->value(u"passo"_s).toString(), u"fluxo-participantes"_s);
-            step(FlowStep::questionnaire).onAnswers(parse(R"({"q1":"Yes"})"));
+            step(FlowStep::questionnaire).onAnswers(serviceJson(R"({"q1":"Yes"})"));
         }
 
         QTRY_VERIFY(screen->log.last().startsWith(u"own bookings bk"_s));
@@ -255,12 +255,12 @@ private slots:
         const standin::Request* posted = f->backend().lastRequest("POST", u"/api/bookings"_s);
         QVERIFY(posted);
         QStringList keys{u"duration"_s, u"engagementType"_s, u"kind"_s};
-        keys += baseInfo().keys();
+        keys += serviceBaseInfo().keys();
         keys << u"fitAssessmentId"_s;
         if (alignmentCall) keys << u"questionnaireAnswers"_s;
         keys << u"requiresAlignmentCall"_s << u"expectedAttendees"_s << u"attendees"_s << u"companyName"_s << u"accountName"_s;
         QCOMPARE(topLevelKeys(posted->body), keys);
-        const QJsonObject body = parse(posted->body);
+        const QJsonObject body = serviceJson(posted->body);
         QCOMPARE(body.value(u"duration"_s).toString(), alignmentCall ? u"EIGHT_HOURS"_s : u"TWO_HOURS"_s);
         QCOMPARE(body.value(u"engagementType"_s).toString(), type);
         QCOMPARE(body.value(u"requiresAlignmentCall"_s).toBool(), alignmentCall);
@@ -279,12 +279,12 @@ private slots:
         QCOMPARE(screen->log, QStringList{u"show fluxo-dados 1/2 new"_s});
         QCOMPARE(step(FlowStep::baseInfo).kind, FlowKind::event);
         QCOMPARE(step(FlowStep::baseInfo).baseInfo->toJson(), QByteArray(R"({"requesterName":"Carla Dias"})"));
-        step(FlowStep::baseInfo).onBaseInfo(baseInfo());
+        step(FlowStep::baseInfo).onBaseInfo(serviceBaseInfo());
         QCOMPARE(draft()->value(u"tipo"_s).toString(), u"event"_s);
         QCOMPARE(screen->log.last(), u"show fluxo-participantes 2/2"_s);
         step(FlowStep::attendees).onAttendees({});
         QTRY_VERIFY(screen->log.last().startsWith(u"own bookings bk"_s));
-        const QJsonObject body = parse(f->backend().lastRequest("POST", u"/api/bookings"_s)->body);
+        const QJsonObject body = serviceJson(f->backend().lastRequest("POST", u"/api/bookings"_s)->body);
         QCOMPARE(body.value(u"kind"_s).toString(), u"EVENT"_s);
         QCOMPARE(body.value(u"engagementType"_s).toString(), u"ORVO_VISIT"_s);
         QCOMPARE(body.value(u"duration"_s).toString(), u"EIGHT_HOURS"_s);
@@ -363,7 +363,7 @@ private slots:
         if (offered && resume) {
             const FlowStep shown = *stepFromId(log.last().section(u' ', 1, 1));
             const StepInputs& in = step(shown);
-            if (shown == FlowStep::fit) QCOMPARE(in.partialFit, parse(R"({"respostas":{"problem":4}})"));
+            if (shown == FlowStep::fit) QCOMPARE(in.partialFit, serviceJson(R"({"respostas":{"problem":4}})"));
             if (kind == FlowKind::event) QCOMPARE(in.engagementType, u"ORVO_VISIT"_s);
         }
     }
@@ -373,7 +373,7 @@ private slots:
         storeDraft(R"({"tipo":"engagement","passo":"fluxo-fit","fit":{"id":"old"}})");
         startFlow(FlowKind::event);
         QCOMPARE(draft()->value(u"tipo"_s).toString(), u"engagement"_s);
-        step(FlowStep::baseInfo).onBaseInfo(baseInfo());
+        step(FlowStep::baseInfo).onBaseInfo(serviceBaseInfo());
         QCOMPARE(draft()->value(u"tipo"_s).toString(), u"event"_s);
         QVERIFY(!draft()->contains(u"fit"_s));
     }
@@ -403,7 +403,7 @@ private slots:
         screen->log.clear();
         startFlow(FlowKind::engagement, false);
         QCOMPARE(flow->state().draftKey, u"fluxo:anon"_s);
-        step(FlowStep::fit).onFitDone(parse(kFit));
+        step(FlowStep::fit).onFitDone(serviceJson(kFit));
         QVERIFY(!draftText(u"anon"_s).isEmpty());
         QVERIFY(!draftText(u"someone-else"_s).isEmpty());
     }
@@ -411,8 +411,8 @@ private slots:
     void partialEntriesKeepTheStep()
     {
         startFlow(FlowKind::engagement);
-        step(FlowStep::fit).onPartialFit(parse(R"({"respostas":{"problem":2}})"));
-        QCOMPARE(draft()->value(u"fitParcial"_s).toObject(), parse(R"({"respostas":{"problem":2}})"));
+        step(FlowStep::fit).onPartialFit(serviceJson(R"({"respostas":{"problem":2}})"));
+        QCOMPARE(draft()->value(u"fitParcial"_s).toObject(), serviceJson(R"({"respostas":{"problem":2}})"));
         QVERIFY(!draft()->contains(u"passo"_s));
         walkEngagement(u"ORVO_VISIT"_s);
         QVERIFY(!draft()->contains(u"fitParcial"_s));  // the finished fit replaces it
@@ -423,7 +423,7 @@ private slots:
         QCOMPARE(draft()->value(u"attendees"_s).toArray().size(), 1);
         QCOMPARE(draft()->value(u"passo"_s).toString(), u"fluxo-dados"_s);
         step(FlowStep::baseInfo).onPartialBaseInfo(JsonBody{{u"organizationName"_s, u"Acme Two"_s}});
-        QCOMPARE(draft()->value(u"baseInfo"_s).toObject(), parse(R"({"organizationName":"Acme Two"})"));
+        QCOMPARE(draft()->value(u"baseInfo"_s).toObject(), serviceJson(R"({"organizationName":"Acme Two"})"));
     }
 
     void lateHandOverAfterSubmissionWritesNoDraft()
@@ -434,9 +434,9 @@ private slots:
         QTRY_VERIFY(screen->log.last().startsWith(u"own bookings bk"_s));
         QVERIFY(draftText().isEmpty());
         // The closing panel hands its steps' entries over only now.
-        step(FlowStep::baseInfo).onPartialBaseInfo(baseInfo());
+        step(FlowStep::baseInfo).onPartialBaseInfo(serviceBaseInfo());
         step(FlowStep::attendees).onPartialAttendees(kAttendees);
-        step(FlowStep::fit).onPartialFit(parse(R"({"respostas":{}})"));
+        step(FlowStep::fit).onPartialFit(serviceJson(R"({"respostas":{}})"));
         QVERIFY(draftText().isEmpty());
     }
 
@@ -456,8 +456,8 @@ private slots:
         QCOMPARE(draftText(), savedDraft);
         QCOMPARE(bookingsInBackend(), 0);
         // Everything entered is still there: the reopened step starts from it, and going on sends again.
-        QCOMPARE(step(FlowStep::baseInfo).baseInfo->toJson(), baseInfo().toJson());
-        step(FlowStep::baseInfo).onBaseInfo(baseInfo());
+        QCOMPARE(step(FlowStep::baseInfo).baseInfo->toJson(), serviceBaseInfo().toJson());
+        step(FlowStep::baseInfo).onBaseInfo(serviceBaseInfo());
         QCOMPARE(step(FlowStep::attendees).attendees, kAttendees);
         step(FlowStep::attendees).onAttendees(kAttendees);
         QTRY_VERIFY(screen->log.last().startsWith(u"own bookings bk"_s));
@@ -577,22 +577,22 @@ private slots:
         f->backend().clearRequests();
         int done = 0;
         flow = BookingFlowService::create(std::make_unique<RecordingPresenter>(screen), std::nullopt);
-        flow->startEdit({id, type, kind, baseInfo(), kAttendees, parse(R"({"q1":"old"})"), [&done] { ++done; }});
+        flow->startEdit({id, type, kind, serviceBaseInfo(), kAttendees, serviceJson(R"({"q1":"old"})"), [&done] { ++done; }});
         QCOMPARE(BookingFlowService::nextKind(), kind == u"EVENT"_s ? FlowKind::event : FlowKind::engagement);
-        QCOMPARE(step(FlowStep::baseInfo).baseInfo->toJson(), baseInfo().toJson());
+        QCOMPARE(step(FlowStep::baseInfo).baseInfo->toJson(), serviceBaseInfo().toJson());
         QVERIFY(!step(FlowStep::baseInfo).onPartialBaseInfo);  // an edit keeps no draft
-        step(FlowStep::baseInfo).onBaseInfo(baseInfo(u"2031-03-13"_s));
+        step(FlowStep::baseInfo).onBaseInfo(serviceBaseInfo(u"2031-03-13"_s));
         QCOMPARE(step(FlowStep::attendees).attendees, kAttendees);
         step(FlowStep::attendees).onAttendees(kAttendees);
         if (screen->shown.contains(FlowStep::questionnaire)) {
-            QCOMPARE(step(FlowStep::questionnaire).answers, parse(R"({"q1":"old"})"));
-            step(FlowStep::questionnaire).onAnswers(parse(R"({"q1":"new"})"));
+            QCOMPARE(step(FlowStep::questionnaire).answers, serviceJson(R"({"q1":"old"})"));
+            step(FlowStep::questionnaire).onAnswers(serviceJson(R"({"q1":"new"})"));
         }
         QTRY_COMPARE(done, 1);
         QCOMPARE(screen->log, log);
         const standin::Request* patch = f->backend().lastRequest("PATCH", u"/api/bookings/"_s + id);
         QVERIFY(patch);
-        QStringList keys = baseInfo().keys();
+        QStringList keys = serviceBaseInfo().keys();
         if (kind == u"ENGAGEMENT"_s) keys << u"questionnaireAnswers"_s;
         keys << u"expectedAttendees"_s << u"attendees"_s << u"status"_s << u"companyName"_s << u"accountName"_s;
         QCOMPARE(topLevelKeys(patch->body), keys);
@@ -607,9 +607,9 @@ private slots:
         f->backend().overrideNext("PATCH", u"/api/bookings/{id}"_s, {400, QByteArray(R"({"message":"A closed booking cannot be edited"})")});
         int done = 0;
         flow = BookingFlowService::create(std::make_unique<RecordingPresenter>(screen), std::nullopt);
-        flow->startEdit({u"bk-9"_s, std::nullopt, u"ENGAGEMENT"_s, baseInfo(), {}, {}, [&done] { ++done; }});
+        flow->startEdit({u"bk-9"_s, std::nullopt, u"ENGAGEMENT"_s, serviceBaseInfo(), {}, {}, [&done] { ++done; }});
         QCOMPARE(flow->state().engagementType, u"ORVO_VISIT"_s);
-        step(FlowStep::baseInfo).onBaseInfo(baseInfo());
+        step(FlowStep::baseInfo).onBaseInfo(serviceBaseInfo());
         step(FlowStep::attendees).onAttendees({});
         QTRY_COMPARE(screen->log.last(), u"error 5000ms: Error updating booking: A closed booking cannot be edited"_s);
         QCOMPARE(done, 0);

@@ -28,7 +28,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QJsonObject object(const char* json)
+QJsonObject stepJson(const char* json)
 {
     return QJsonDocument::fromJson(QByteArray(json)).object();
 }
@@ -56,7 +56,7 @@ StepInputs inputsFor(FlowStep step, Handed* handed)
     return in;
 }
 
-void type(StepField* field, const QString& text)
+void typeInto(StepField* field, const QString& text)
 {
     QWidget* editor = field->editor();
     editor->setFocus();
@@ -128,8 +128,8 @@ private slots:
     {
         QWidget window;
         Handed handed;
-        AttendeesStep* step = attendees(window, handed, QJsonArray{object(R"({"name":"Ana Souza","email":"ana@acme.com"})"),
-                                                                   object(R"({"name":"Rui","email":"rui@acme.com","role":"CTO"})")});
+        AttendeesStep* step = attendees(window, handed, QJsonArray{stepJson(R"({"name":"Ana Souza","email":"ana@acme.com"})"),
+                                                                   stepJson(R"({"name":"Rui","email":"rui@acme.com","role":"CTO"})")});
         QCOMPARE(step->cards().size(), 2);
         QCOMPARE(step->cards().at(1)->positionField()->text(), u"CTO"_s);
         QVERIFY(step->cards().first()->removeButton()->isVisibleTo(step));
@@ -140,14 +140,14 @@ private slots:
         tapContinue(step);
         QVERIFY(!handed.attendees);
         QCOMPARE(step->cards().at(2)->nameField()->errorText(), u"Name is required"_s);
-        type(step->cards().at(2)->nameField(), u"x"_s);
-        type(step->cards().at(2)->emailField(), u"x@y"_s);
+        typeInto(step->cards().at(2)->nameField(), u"x"_s);
+        typeInto(step->cards().at(2)->emailField(), u"x@y"_s);
         tapContinue(step);
         QCOMPARE(step->cards().at(2)->nameField()->errorText(), u"At least 2 characters"_s);
         QCOMPARE(step->cards().at(2)->emailField()->errorText(), u"Invalid email"_s);
         QTest::mouseClick(step->cards().at(2)->removeButton(), Qt::LeftButton);
         QCOMPARE(step->cards().size(), 2);
-        type(step->cards().at(0)->positionField(), u"  "_s);
+        typeInto(step->cards().at(0)->positionField(), u"  "_s);
         tapContinue(step);
         QVERIFY(handed.attendees);
         QCOMPARE(QJsonDocument(*handed.attendees).toJson(QJsonDocument::Compact),
@@ -159,9 +159,9 @@ private slots:
         QWidget window;
         Handed handed;
         AttendeesStep* step = attendees(window, handed);
-        type(step->cards().first()->nameField(), u"  ana maria "_s);
+        typeInto(step->cards().first()->nameField(), u"  ana maria "_s);
         QCOMPARE(step->cards().first()->nameField()->text(), u"  Ana Maria "_s);
-        type(step->cards().first()->emailField(), u"ana@acme.com"_s);
+        typeInto(step->cards().first()->emailField(), u"ana@acme.com"_s);
         QCOMPARE(step->frame()->footer()->hint(), u"1 badge"_s);
         tapContinue(step);
         QCOMPARE(handed.attendees->first().toObject().value(u"name"_s).toString(), u"Ana Maria"_s);
@@ -181,9 +181,9 @@ private slots:
         QWidget window;
         Handed handed;
         AttendeesStep* step = attendees(window, handed);
-        type(step->cards().first()->nameField(), u"Ana Souza"_s);
-        type(step->cards().first()->emailField(), u"ana@acme.com"_s);
-        type(step->cards().first()->positionField(), position);
+        typeInto(step->cards().first()->nameField(), u"Ana Souza"_s);
+        typeInto(step->cards().first()->emailField(), u"ana@acme.com"_s);
+        typeInto(step->cards().first()->positionField(), position);
         QCOMPARE(step->cards().first()->positionField()->text(), position);
         tapContinue(step);
         QVERIFY(handed.attendees);
@@ -229,10 +229,10 @@ private slots:
         {
             QWidget window;
             AttendeesStep* step = attendees(window, handed);
-            type(step->cards().first()->nameField(), u"Ana"_s);
+            typeInto(step->cards().first()->nameField(), u"Ana"_s);
             QTest::mouseClick(step->addButton(), Qt::LeftButton);
             QTest::mouseClick(step->addButton(), Qt::LeftButton);
-            type(step->cards().at(1)->positionField(), u"CTO"_s);
+            typeInto(step->cards().at(1)->positionField(), u"CTO"_s);
         }
         QVERIFY(handed.partialAttendees);
         QCOMPARE(handed.partialAttendees->size(), 2);
@@ -274,11 +274,11 @@ private slots:
         pick(u"key_expectations"_s, u"Networking"_s);
         pick(u"key_expectations"_s, u"Inspiration"_s);
         pick(u"digital_maturity"_s, u"Leading - Digital native"_s);
-        type(step->textField(u"specific_challenges"_s), u"  Legacy systems  "_s);
+        typeInto(step->textField(u"specific_challenges"_s), u"  Legacy systems  "_s);
         tapContinue(step);
         QVERIFY(handed.answers);
         // The optional multiple choice left empty goes as the empty text.
-        QCOMPARE(*handed.answers, object(R"({"budget_availability":"Yes","key_expectations":"Networking, Inspiration",
+        QCOMPARE(*handed.answers, stepJson(R"({"budget_availability":"Yes","key_expectations":"Networking, Inspiration",
             "technical_focus":"","digital_maturity":"Leading - Digital native","specific_challenges":"Legacy systems"})"));
     }
 
@@ -292,7 +292,7 @@ private slots:
             QWidget window;
             StepInputs in = inputsFor(FlowStep::questionnaire, &handed);
             in.engagementType = u"HACKATHON"_s;
-            in.answers = object(R"({"hackathon_theme":"Agents","hackathon_technologies":"Cloud, IoT"})");
+            in.answers = stepJson(R"({"hackathon_theme":"Agents","hackathon_technologies":"Cloud, IoT"})");
             auto* step = new QuestionnaireStep(in, nullptr, &window);
             window.show();
             QTRY_COMPARE(step->phase(), QuestionnaireStep::Phase::failed);
@@ -305,7 +305,7 @@ private slots:
             QCOMPARE(step->textField(u"hackathon_theme"_s)->text(), u"Agents"_s);
             QCOMPARE(step->answers().multiple(u"hackathon_technologies"_s), (QStringList{u"Cloud"_s, u"IoT"_s}));
         }
-        QCOMPARE(*handed.partialAnswers, object(R"({"hackathon_theme":"Agents","hackathon_technologies":"Cloud, IoT"})"));
+        QCOMPARE(*handed.partialAnswers, stepJson(R"({"hackathon_theme":"Agents","hackathon_technologies":"Cloud, IoT"})"));
 
         // A failed load that the user leaves: the resumed answers still go back to the draft.
         fx.backend().overrideNext("GET", u"/api/bookings/questionnaire"_s, {500, QByteArray(R"({"message":"down"})")});
@@ -313,12 +313,12 @@ private slots:
         {
             QWidget window;
             StepInputs in = inputsFor(FlowStep::questionnaire, &left);
-            in.answers = object(R"({"budget_availability":"No"})");
+            in.answers = stepJson(R"({"budget_availability":"No"})");
             auto* step = new QuestionnaireStep(in, nullptr, &window);
             window.show();
             QTRY_COMPARE(step->phase(), QuestionnaireStep::Phase::failed);
         }
-        QCOMPARE(*left.partialAnswers, object(R"({"budget_availability":"No"})"));
+        QCOMPARE(*left.partialAnswers, stepJson(R"({"budget_availability":"No"})"));
     }
 
     void questionnaireWithUnknownTypesShowsTheRest_data()
@@ -361,7 +361,7 @@ private slots:
         }
         tapContinue(step);
         QVERIFY(handed.answers);
-        QCOMPARE(*handed.answers, shown ? object(R"({"y":""})") : QJsonObject());
+        QCOMPARE(*handed.answers, shown ? stepJson(R"({"y":""})") : QJsonObject());
     }
 
     // ---- dates picker -----------------------------------------------------------------------

@@ -45,7 +45,7 @@ namespace {
 
 // A shown widget of that name, leaving out those of panels on their way out.
 template <typename T>
-T* visible(QWidget* root, const QString& name)
+T* shownChild(QWidget* root, const QString& name)
 {
     for (T* w : root->findChildren<T*>(name)) {
         const PanelRoute* route = PanelRoute::of(w);
@@ -71,7 +71,7 @@ StepInputs formatInputs(std::optional<QString> suggested, QString* handed = null
     return in;
 }
 
-QStringList topLevelKeys(const QByteArray& json)
+QStringList firstLevelKeys(const QByteArray& json)
 {
     // Only flat values and one level of nesting occur in the bodies checked here.
     QStringList keys;
@@ -132,7 +132,7 @@ class TestBookingFlowWidgets : public QObject {
     T* waitFor(const QString& name)
     {
         T* found = nullptr;
-        [&] { QTRY_VERIFY2((found = visible<T>(f->app.get(), name)), qPrintable(name)); }();
+        [&] { QTRY_VERIFY2((found = shownChild<T>(f->app.get(), name)), qPrintable(name)); }();
         return found;
     }
     EngagementTypeCard* typeCard(const QString& type) { return waitFor<EngagementTypeCard>(u"engagementType-"_s + type); }
@@ -146,7 +146,7 @@ class TestBookingFlowWidgets : public QObject {
     void pickAndGoOn(const QString& type)
     {
         tap(typeCard(type));
-        tap(visible<QPushButton>(visible<QWidget>(f->app.get(), u"engagementTypeStep"_s), u"flowNext"_s));
+        tap(shownChild<QPushButton>(shownChild<QWidget>(f->app.get(), u"engagementTypeStep"_s), u"flowNext"_s));
     }
 
 private slots:
@@ -269,7 +269,7 @@ private slots:
             QCOMPARE(shell->progress()->segmentColor(i) == ShellStyle::tokens().selected, i <= 3);
         QVERIFY(action->isVisible());
         QCOMPARE(shell->footer()->hint(), u"2 badges"_s);
-        tap(visible<QToolButton>(shell, u"flowBack"_s));
+        tap(shownChild<QToolButton>(shell, u"flowBack"_s));
         QCOMPARE(backs, 1);
         QPushButton* next = shell->footer()->button();
         tap(next);
@@ -315,13 +315,13 @@ private slots:
         auto* shell = new FlowPanelShell(frame, &window);
         shell->resize(window.size());
         window.show();
-        QVERIFY(!visible<QWidget>(shell, u"flowStepLabel"_s));
-        QVERIFY(visible<QToolButton>(shell, u"flowBack"_s));
-        QVERIFY(visible<QToolButton>(shell, u"flowClose"_s));
+        QVERIFY(!shownChild<QWidget>(shell, u"flowStepLabel"_s));
+        QVERIFY(shownChild<QToolButton>(shell, u"flowBack"_s));
+        QVERIFY(shownChild<QToolButton>(shell, u"flowClose"_s));
         QVERIFY(!shell->footer());
         QVERIFY(!shell->findChild<FlowFooter*>());
         // Back and Close sit at the two ends of the row.
-        QVERIFY(visible<QToolButton>(shell, u"flowClose"_s)->x() > shell->width() / 2);
+        QVERIFY(shownChild<QToolButton>(shell, u"flowClose"_s)->x() > shell->width() / 2);
     }
 
     void closeClosesTheStepsPanel()
@@ -337,7 +337,7 @@ private slots:
         });
         PanelRoute* route = topPanelRoute(&window);
         QVERIFY(route);
-        QToolButton* close = visible<QToolButton>(route, u"flowClose"_s);
+        QToolButton* close = shownChild<QToolButton>(route, u"flowClose"_s);
         QVERIFY(close);
         QCOMPARE(close->toolTip(), u"Close"_s);
         QPointer<PanelRoute> guard(route);
@@ -370,7 +370,7 @@ private slots:
         QCOMPARE(frame->title(), u"Coming soon"_s);
         QCOMPARE(frame->stepLabelText(), u"STEP 1 OF 5"_s);
         QVERIFY(!frame->footer());
-        tap(visible<QToolButton>(frame, u"flowBack"_s));
+        tap(shownChild<QToolButton>(frame, u"flowBack"_s));
         QCOMPARE(backs, 1);
     }
 
@@ -403,7 +403,7 @@ private slots:
         QStringList titles, recommended;
         for (EngagementTypeCard* card : step->cards()) {
             titles << card->title();
-            if (visible<QLabel>(card, u"typeRecommended"_s)) recommended << card->typeName();
+            if (shownChild<QLabel>(card, u"typeRecommended"_s)) recommended << card->typeName();
             QVERIFY(!card->isPicked());  // not even the recommended one
         }
         QCOMPARE(titles, (QStringList{u"Orvo Visit"_s, u"Innovation Exchange"_s, u"Hackathon"_s}));
@@ -417,10 +417,10 @@ private slots:
         tap(step->cards().at(0));  // the pick moves
         QVERIFY(step->cards().at(0)->isPicked());
         QVERIFY(!step->cards().at(2)->isPicked());
-        QVERIFY(visible<QLabel>(step->cards().at(0), u"typeCheck"_s)->pixmap().isNull() == false);
+        QVERIFY(shownChild<QLabel>(step->cards().at(0), u"typeCheck"_s)->pixmap().isNull() == false);
         tap(next);
         QCOMPARE(handed, u"ORVO_VISIT"_s);
-        tap(visible<QToolButton>(step, u"flowBack"_s));
+        tap(shownChild<QToolButton>(step, u"flowBack"_s));
         QCOMPARE(backs, 1);
     }
 
@@ -519,7 +519,7 @@ private slots:
         }
         QCOMPARE(int(lefts.size()), rule.columns);
         QCOMPARE(screen.scrollArea()->verticalScrollBar()->maximum() > 0, rule.scrolls);
-        QCOMPARE(visible<QLabel>(&screen, u"bookHeading"_s)->text(), u"What would you like to book?"_s);
+        QCOMPARE(shownChild<QLabel>(&screen, u"bookHeading"_s)->text(), u"What would you like to book?"_s);
         QCOMPARE(screen.findChild<ClampedLabel*>(u"bookNotice"_s)->text(),
                  u"Pick one to continue. Bookings need at least 2 business days of notice."_s);
     }
@@ -596,7 +596,7 @@ private slots:
         auto* step = waitFor<EngagementTypeStep>(u"engagementTypeStep"_s);
         QCOMPARE(topPanelRoute(f->app.get()), panel);
         QCOMPARE(step->frame()->stepLabelText(), u"STEP 2 OF 5"_s);
-        QVERIFY(visible<QLabel>(typeCard(u"INNOVATION_EXCHANGE"_s), u"typeRecommended"_s));
+        QVERIFY(shownChild<QLabel>(typeCard(u"INNOVATION_EXCHANGE"_s), u"typeRecommended"_s));
         QVERIFY(draftText().contains(u"\"passo\":\"fluxo-fit\""_s));
 
         pickAndGoOn(u"ORVO_VISIT"_s);
@@ -617,7 +617,7 @@ private slots:
         keys += test::FakeFlowStep::baseInfo().keys();
         keys << u"fitAssessmentId"_s << u"requiresAlignmentCall"_s << u"expectedAttendees"_s << u"attendees"_s
              << u"companyName"_s << u"accountName"_s;
-        QCOMPARE(topLevelKeys(posted->body), keys);
+        QCOMPARE(firstLevelKeys(posted->body), keys);
         const QJsonObject body = QJsonDocument::fromJson(posted->body).object();
         QCOMPARE(body.value(u"duration"_s).toString(), u"TWO_HOURS"_s);
         QCOMPARE(body.value(u"engagementType"_s).toString(), u"ORVO_VISIT"_s);
@@ -644,7 +644,7 @@ private slots:
         QTRY_COMPARE(waitFor<QLabel>(u"fakeStepLabel"_s)->text(), u"Step 3 of 4"_s);
         // Back from the type returns to the fit; Back there closes the panel.
         tap(waitFor<QPushButton>(u"fakeBack"_s));
-        tap(visible<QToolButton>(waitFor<EngagementTypeStep>(u"engagementTypeStep"_s), u"flowBack"_s));
+        tap(shownChild<QToolButton>(waitFor<EngagementTypeStep>(u"engagementTypeStep"_s), u"flowBack"_s));
         QTRY_COMPARE(waitFor<QLabel>(u"fakeStepLabel"_s)->text(), u"Step 1 of 5"_s);
         PanelRoute* panel = topPanelRoute(f->app.get());
         tap(waitFor<QPushButton>(u"fakeBack"_s));
@@ -689,7 +689,7 @@ private slots:
         const QStringList toasts = f->toasts();
         QVERIFY2(toasts.size() == 1 && toasts.first().contains(u"may have been created"_s), qPrintable(toasts.join('\n')));
         for (const QString& t : toasts) QVERIFY(!t.contains(u"Error creating booking"_s));
-        QVERIFY(!visible<QWidget>(f->app.get(), u"fakeStep-fluxo-dados"_s));
+        QVERIFY(!shownChild<QWidget>(f->app.get(), u"fakeStep-fluxo-dados"_s));
     }
 
     void resumeQuestion()
@@ -702,26 +702,26 @@ private slots:
         // An event does not offer an engagement's draft.
         tap(page->cards().at(1));
         QTRY_COMPARE(waitFor<QLabel>(u"fakeStepLabel"_s)->text(), u"Step 1 of 2"_s);
-        QVERIFY(!visible<QWidget>(f->app.get(), u"confirmDialog"_s));
+        QVERIFY(!shownChild<QWidget>(f->app.get(), u"confirmDialog"_s));
         closePanel(waitFor<QWidget>(u"fakeStep-fluxo-dados"_s));
         QTRY_VERIFY(!topPanelRoute(f->app.get()));
 
         tap(page->cards().at(0));
-        QTRY_VERIFY(visible<QWidget>(f->app.get(), u"confirmDialog"_s));
-        QCOMPARE(visible<QLabel>(f->app.get(), u"confirmTitle"_s)->text(), u"Resume where you stopped?"_s);
+        QTRY_VERIFY(shownChild<QWidget>(f->app.get(), u"confirmDialog"_s));
+        QCOMPARE(shownChild<QLabel>(f->app.get(), u"confirmTitle"_s)->text(), u"Resume where you stopped?"_s);
         // What was typed shows as it was typed, never as markup.
-        QLabel* text = visible<QLabel>(f->app.get(), u"confirmText"_s);
+        QLabel* text = shownChild<QLabel>(f->app.get(), u"confirmText"_s);
         QCOMPARE(text->text(), u"You have an unfinished request for <b>Acme</b>. Your answers were kept."_s);
         QCOMPARE(text->textFormat(), Qt::PlainText);
-        QCOMPARE(visible<QPushButton>(f->app.get(), u"confirmCancel"_s)->text(), u"Start over"_s);
-        tap(visible<QPushButton>(f->app.get(), u"confirmAccept"_s));
+        QCOMPARE(shownChild<QPushButton>(f->app.get(), u"confirmCancel"_s)->text(), u"Start over"_s);
+        tap(shownChild<QPushButton>(f->app.get(), u"confirmAccept"_s));
         waitFor<EngagementTypeStep>(u"engagementTypeStep"_s);  // after the fit
         closePanel(waitFor<EngagementTypeStep>(u"engagementTypeStep"_s));
         QTRY_VERIFY(!topPanelRoute(f->app.get()));
 
         tap(page->cards().at(0));
-        QTRY_VERIFY(visible<QPushButton>(f->app.get(), u"confirmCancel"_s));
-        tap(visible<QPushButton>(f->app.get(), u"confirmCancel"_s));
+        QTRY_VERIFY(shownChild<QPushButton>(f->app.get(), u"confirmCancel"_s));
+        tap(shownChild<QPushButton>(f->app.get(), u"confirmCancel"_s));
         QTRY_COMPARE(waitFor<QLabel>(u"fakeStepLabel"_s)->text(), u"Step 1 of 5"_s);
         QVERIFY(draftText().isEmpty());
     }
@@ -738,7 +738,7 @@ private slots:
         const QString draft = draftText();
         QVERIFY(!draft.isEmpty());
         tap(page->cards().at(0));
-        QTRY_VERIFY(visible<QWidget>(f->app.get(), u"confirmDialog"_s));
+        QTRY_VERIFY(shownChild<QWidget>(f->app.get(), u"confirmDialog"_s));
         PanelRoute* question = topPanelRoute(f->app.get());
         QVERIFY(question && !question->surface()->geometry().contains(QPoint(8, 8)));
         QTest::mouseClick(question, Qt::LeftButton, {}, QPoint(8, 8));
@@ -770,8 +770,8 @@ private slots:
         const QString draft = draftText();
         QVERIFY(!draft.isEmpty());
         tap(page->cards().at(0));
-        QTRY_VERIFY(visible<QWidget>(f->app.get(), u"confirmDialog"_s));
-        const QPointer<QWidget> question(visible<QWidget>(f->app.get(), u"confirmDialog"_s));
+        QTRY_VERIFY(shownChild<QWidget>(f->app.get(), u"confirmDialog"_s));
+        const QPointer<QWidget> question(shownChild<QWidget>(f->app.get(), u"confirmDialog"_s));
 
         AuthProvider* auth = AppContext::auth();
         if (expiry) {
@@ -790,11 +790,11 @@ private slots:
         QTRY_VERIFY(!question);
         QCoreApplication::sendPostedEvents();
         QTRY_VERIFY(!topPanelRoute(f->app.get()));
-        QVERIFY(!visible<QWidget>(f->app.get(), u"confirmDialog"_s));
+        QVERIFY(!shownChild<QWidget>(f->app.get(), u"confirmDialog"_s));
         for (const QString& step : {u"fakeStep-fluxo-fit"_s, u"fakeStep-fluxo-dados"_s, u"engagementTypeStep"_s})
-            QVERIFY2(!visible<QWidget>(f->app.get(), step), qPrintable(step));
+            QVERIFY2(!shownChild<QWidget>(f->app.get(), step), qPrintable(step));
         QCOMPARE(draftText(), draft);
-        QLabel* notice = visible<QLabel>(f->app.get(), u"sessionExpiredNotice"_s);
+        QLabel* notice = shownChild<QLabel>(f->app.get(), u"sessionExpiredNotice"_s);
         QCOMPARE(notice != nullptr, expiry);
         if (expiry) {
             QCOMPARE(notice->text(), u"Your session expired. Please sign in again."_s);
@@ -804,9 +804,9 @@ private slots:
                 QVERIFY(!notice->geometry().intersects(intro->findChild<QPushButton*>(u"introMain"_s)->geometry()));
             }
             // The sign-in page says so as well, until someone signs in.
-            tap(visible<QPushButton>(f->app.get(), u"introSkip"_s));
+            tap(shownChild<QPushButton>(f->app.get(), u"introSkip"_s));
             QTRY_COMPARE(f->location(), u"/login"_s);
-            QTRY_VERIFY(visible<QLabel>(f->app.get(), u"sessionExpiredNotice"_s));
+            QTRY_VERIFY(shownChild<QLabel>(f->app.get(), u"sessionExpiredNotice"_s));
         }
     }
 

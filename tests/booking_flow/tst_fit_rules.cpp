@@ -22,13 +22,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QJsonObject parse(const char* json)
+QJsonObject fitJson(const char* json)
 {
     return QJsonDocument::fromJson(QByteArray(json)).object();
 }
 
 // A random source that hands out the given numbers in turn, then zeros.
-scene::RandomSource sequence(QList<double> numbers)
+scene::RandomSource randomSequence(QList<double> numbers)
 {
     auto list = std::make_shared<QList<double>>(std::move(numbers));
     return [list] { return list->isEmpty() ? 0.0 : list->takeFirst(); };
@@ -121,7 +121,7 @@ private slots:
 
     void previewOfAKnownVerdict()
     {
-        const FitPreview p = FitPreview::fromJson(parse(R"({"verdict":"RACE","total":19.8,"canProceed":true,
+        const FitPreview p = FitPreview::fromJson(fitJson(R"({"verdict":"RACE","total":19.8,"canProceed":true,
             "answers":{"problem":4,"sponsorship":3,"ambiguity":2.9},
             "coaching":[{"dimension":"timing","score":2,"tip":"Own tip"},{"dimension":"budget","score":"1","tip":"Money first."}],
             "callSign":"IGNORED","nextMoves":["ignored"]})"));
@@ -163,7 +163,7 @@ private slots:
         QFETCH(QString, callSign);
         QFETCH(QString, reveal);
         QFETCH(bool, canProceed);
-        const FitPreview p = FitPreview::fromJson(parse(reply.constData()));
+        const FitPreview p = FitPreview::fromJson(fitJson(reply.constData()));
         QCOMPARE(p.callSign, callSign);
         QCOMPARE(p.revealVerdict(), reveal);
         QCOMPARE(p.canProceed, canProceed);
@@ -217,7 +217,7 @@ private slots:
         QFETCH(QString, company);
         QFETCH(QString, vertical);
         const FitAssessmentState s = FitAssessmentState::fromPartial(
-            partial.isEmpty() ? std::nullopt : std::optional<QJsonObject>(parse(partial.constData())));
+            partial.isEmpty() ? std::nullopt : std::optional<QJsonObject>(fitJson(partial.constData())));
         QCOMPARE(s.index(), index);
         QCOMPARE(QJsonDocument(s.answersJson()).toJson(QJsonDocument::Compact), answers);
         QCOMPARE(s.company(), company);
@@ -250,7 +250,7 @@ private slots:
         QCOMPARE(s.index(), 3);
         QCOMPARE(s.answerOf(0), 4);
         QCOMPARE(s.answerOf(2), 5);
-        FitAssessmentState gap = FitAssessmentState::fromPartial(parse(R"({"respostas":{"problem":1,"sponsorship":1,"ambiguity":1}})"));
+        FitAssessmentState gap = FitAssessmentState::fromPartial(fitJson(R"({"respostas":{"problem":1,"sponsorship":1,"ambiguity":1}})"));
         QCOMPARE(gap.index(), 3);
         gap.previous();
         gap.previous();
@@ -261,7 +261,7 @@ private slots:
 
     void fifthAnswerWithAGapStays()
     {
-        FitAssessmentState s = FitAssessmentState::fromPartial(parse(R"({"respostas":{"problem":1,"sponsorship":1,"ambiguity":1,"openness":2}})"));
+        FitAssessmentState s = FitAssessmentState::fromPartial(fitJson(R"({"respostas":{"problem":1,"sponsorship":1,"ambiguity":1,"openness":2}})"));
         QCOMPARE(s.index(), 3);
         s.answer(2);
         QCOMPARE(s.settle(), FitAssessmentState::Settle::nextQuestion);
@@ -292,13 +292,13 @@ private slots:
         // The requester changes the fifth answer while the request runs.
         QVERIFY(s.answer(1));
         QCOMPARE(s.settle(), FitAssessmentState::Settle::score);
-        QCOMPARE(s.acceptScore(*first, parse(R"({"verdict":"RACE","canProceed":true})")), FitAssessmentState::Scored::dropped);
+        QCOMPARE(s.acceptScore(*first, fitJson(R"({"verdict":"RACE","canProceed":true})")), FitAssessmentState::Scored::dropped);
         QVERIFY(!s.result());
         QVERIFY(!s.canContinue());
         QVERIFY2(s.wantsScoring(), "the answers held are scored next");
         const std::optional<quint64> second = s.beginScoring();
         QVERIFY(second && *second != *first);
-        QCOMPARE(s.acceptScore(*second, parse(R"({"verdict":"QUALIFYING","canProceed":true})")), FitAssessmentState::Scored::shown);
+        QCOMPARE(s.acceptScore(*second, fitJson(R"({"verdict":"QUALIFYING","canProceed":true})")), FitAssessmentState::Scored::shown);
         QVERIFY(s.canContinue());
         QVERIFY(!s.wantsScoring());
         // A failure of a stale request is not reported; one of the current answers is.
@@ -327,7 +327,7 @@ private slots:
         QFETCH(bool, canContinue);
         FitAssessmentState s;
         answerAll(s, 3);
-        s.acceptScore(*s.beginScoring(), parse(reply.constData()));
+        s.acceptScore(*s.beginScoring(), fitJson(reply.constData()));
         QCOMPARE(s.canContinue(), canContinue);
         QCOMPARE(s.beginSaving().has_value(), canContinue);
         if (canContinue) QVERIFY2(!s.beginSaving(), "one save at a time");
@@ -339,7 +339,7 @@ private slots:
         s.setCompany(u" Acme "_s);
         s.toggleVertical(u"BFSI"_s);
         answerAll(s, 5);
-        s.acceptScore(*s.beginScoring(), parse(R"({"verdict":"CHAMPIONSHIP","canProceed":true})"));
+        s.acceptScore(*s.beginScoring(), fitJson(R"({"verdict":"CHAMPIONSHIP","canProceed":true})"));
         s.restart();
         QCOMPARE(s.answeredCount(), 0);
         QCOMPARE(s.index(), 0);
@@ -379,7 +379,7 @@ private slots:
         const std::optional<QJsonObject> record = s.partialRecord();
         QCOMPARE(record ? QJsonDocument(*record).toJson(QJsonDocument::Compact) : QByteArray(), partial);
         // The fit record: the save reply with the trimmed name typed here and the vertical chosen.
-        const QJsonObject fit = s.fitRecord(parse(R"({"id":"fit-1","verdict":"RACE","organizationName":"Backend Inc"})"));
+        const QJsonObject fit = s.fitRecord(fitJson(R"({"id":"fit-1","verdict":"RACE","organizationName":"Backend Inc"})"));
         QCOMPARE(fit.value(u"id"_s).toString(), u"fit-1"_s);
         QCOMPARE(fit.value(u"organizationName"_s).toString(), company.trimmed());
         QCOMPARE(fit.value(u"vertical"_s).toString(), vertical);
@@ -609,7 +609,7 @@ private slots:
         }
         QCOMPARE(accent, 9);
         // Four draws per particle, in order: angle, distance, radius, delay.
-        const QList<celebration::Particle> fixed = celebration::makeParticles(sequence({0.5, 0.5, 0.5, 0.5}));
+        const QList<celebration::Particle> fixed = celebration::makeParticles(randomSequence({0.5, 0.5, 0.5, 0.5}));
         QCOMPARE(fixed[0].angle, 0.2);
         QCOMPARE(fixed[0].distance, 100.0);
         QCOMPARE(fixed[0].radius, 3.4);
@@ -638,7 +638,7 @@ private slots:
         QFETCH(int, particles);
         QFETCH(double, text);
         // Every particle without delay: all fly from 0.3 to 0.9.
-        const QList<celebration::Particle> list = celebration::makeParticles(sequence({}));
+        const QList<celebration::Particle> list = celebration::makeParticles(randomSequence({}));
         const celebration::Frame f = celebration::frameAt(list, t);
         if (disc >= 0) QVERIFY(qAbs(f.discRadius - disc) < 1e-6);
         else QVERIFY(f.discRadius > 0);

@@ -14,7 +14,7 @@ using namespace modeltest;
 using namespace Qt::StringLiterals;
 
 namespace {
-QJsonObject booking(const QString& id, const QString& status, const QString& updatedAt)
+QJsonObject bookingJson(const QString& id, const QString& status, const QString& updatedAt)
 {
     return QJsonObject{{u"id"_s, id}, {u"date"_s, u"2025-03-14"_s}, {u"startTime"_s, u"09:00"_s}, {u"status"_s, status},
                        {u"createdAt"_s, u"2025-03-01T00:00:00Z"_s}, {u"updatedAt"_s, updatedAt}};
@@ -42,10 +42,10 @@ private slots:
         OwnBookingsState state;
         QVERIFY(state.beginLoad(false));
         QCOMPARE(state.view(), OwnBookingsState::View::spinner);
-        const QJsonArray list{booking(u"old-open"_s, u"CREATED"_s, u"2025-03-01T00:00:00Z"_s),
-                              booking(u"approved"_s, u"APPROVED"_s, u"2025-03-02T00:00:00Z"_s),
-                              booking(u"new-open"_s, u"NEED_EDIT"_s, u"2025-03-05T00:00:00Z"_s),
-                              booking(u"cancelled"_s, u"CANCELLED"_s, u"2025-03-09T00:00:00Z"_s),
+        const QJsonArray list{bookingJson(u"old-open"_s, u"CREATED"_s, u"2025-03-01T00:00:00Z"_s),
+                              bookingJson(u"approved"_s, u"APPROVED"_s, u"2025-03-02T00:00:00Z"_s),
+                              bookingJson(u"new-open"_s, u"NEED_EDIT"_s, u"2025-03-05T00:00:00Z"_s),
+                              bookingJson(u"cancelled"_s, u"CANCELLED"_s, u"2025-03-09T00:00:00Z"_s),
                               QJsonObject{{u"id"_s, u"broken"_s}, {u"status"_s, u"CREATED"_s}}};
         const QJsonArray rooms{room(u"r-pending"_s, u"PENDING"_s), room(u"r-edit"_s, u"NEED_EDIT"_s),
                                room(u"r-approved"_s, u"APPROVED"_s), room(u"r-rejected"_s, u"REJECTED"_s)};

@@ -53,7 +53,7 @@ namespace {
 const QDate kToday{2025, 3, 10};
 const QDate kThursday{2025, 3, 13};
 
-QJsonObject seed(RealtimeFixture& f, const QString& owner, const QString& date, const QString& start, const QString& duration,
+QJsonObject seedBooking(RealtimeFixture& f, const QString& owner, const QString& date, const QString& start, const QString& duration,
                  const QString& status, const QString& type = u"ORVO_VISIT"_s)
 {
     auto& data = f.backend->data();
@@ -77,7 +77,7 @@ CalendarScreen* openCalendar(SignedInApp& app)
     return screen;
 }
 
-int requestsTo(RealtimeFixture& f, const QString& path)
+int requestCount(RealtimeFixture& f, const QString& path)
 {
     int n = 0;
     for (const auto& r : f.backend->requests())
@@ -130,7 +130,7 @@ void TstCalendarScreen::realtimeApprovalTakesAHalfDay()
     RealtimeFixture f;
     const QString other = f.addUser(u"otto"_s);
     SignedInApp app(f, {u"USER"_s});
-    QJsonObject booking = seed(f, other, u"2025-03-13"_s, u"10:00"_s, u"TWO_HOURS"_s, u"UNDER_REVIEW"_s);
+    QJsonObject booking = seedBooking(f, other, u"2025-03-13"_s, u"10:00"_s, u"TWO_HOURS"_s, u"UNDER_REVIEW"_s);
     await(RealtimeService::instance().connect());
     QTRY_VERIFY(RealtimeService::instance().isConnected());
     CalendarScreen* screen = openCalendar(app);
@@ -140,18 +140,18 @@ void TstCalendarScreen::realtimeApprovalTakesAHalfDay()
     QCOMPARE(grid->cellOf(kThursday).label, u"Pending"_s);
     QCOMPARE(grid->cellOf(QDate(2025, 3, 11)).label, u"Too soon"_s);
     QCOMPARE(screen->findChild<QLabel*>(u"calendarTitle"_s)->text(), u"March 2025"_s);
-    const int loads = requestsTo(f, u"/api/bookings/availability"_s);
+    const int loads = requestCount(f, u"/api/bookings/availability"_s);
 
     // A manager approves it elsewhere: the backend announces it and the morning is taken.
     booking.insert(u"status"_s, u"APPROVED"_s);
     f.backend->data().bookings.add(booking);
     standin::RealtimeEvents::bookingApproved(*f.backend, booking);
     QTRY_COMPARE(grid->cellOf(kThursday).label, u"Partial"_s);
-    QCOMPARE(requestsTo(f, u"/api/bookings/availability"_s), loads + 1);
+    QCOMPARE(requestCount(f, u"/api/bookings/availability"_s), loads + 1);
     QVERIFY(screen->findChild<QWidget*>(u"calendarContent"_s)->isVisible());
 
     // The afternoon goes too: the day is full and a plain user can no longer tap it.
-    seed(f, other, u"2025-03-13"_s, u"14:00"_s, u"TWO_HOURS"_s, u"APPROVED"_s);
+    seedBooking(f, other, u"2025-03-13"_s, u"14:00"_s, u"TWO_HOURS"_s, u"APPROVED"_s);
     standin::RealtimeEvents::bookingCreated(*f.backend, booking);
     QTRY_COMPARE(grid->cellOf(kThursday).label, u"Full"_s);
     QVERIFY(!grid->cellOf(kThursday).tappable);
@@ -162,12 +162,12 @@ void TstCalendarScreen::dayListShowsWhatTheRoleMaySee()
     RealtimeFixture f;
     const QString other = f.addUser(u"otto"_s);
     SignedInApp app(f, {u"MANAGER"_s});
-    QJsonObject approved = seed(f, other, u"2025-03-13"_s, u"14:00"_s, u"TWO_HOURS"_s, u"APPROVED"_s);
+    QJsonObject approved = seedBooking(f, other, u"2025-03-13"_s, u"14:00"_s, u"TWO_HOURS"_s, u"APPROVED"_s);
     approved.insert(u"interestArea"_s, u"Data and AI"_s);
     f.backend->data().bookings.add(approved);
-    seed(f, other, u"2025-03-13"_s, u"09:00"_s, u"ONE_HOUR"_s, u"UNDER_REVIEW"_s);
-    seed(f, other, u"2025-03-13"_s, u"11:00"_s, u"ONE_HOUR"_s, u"CREATED"_s);
-    seed(f, other, u"2025-03-14"_s, u"09:00"_s, u"SIX_HOURS"_s, u"APPROVED"_s, u"INNOVATION_EXCHANGE"_s);
+    seedBooking(f, other, u"2025-03-13"_s, u"09:00"_s, u"ONE_HOUR"_s, u"UNDER_REVIEW"_s);
+    seedBooking(f, other, u"2025-03-13"_s, u"11:00"_s, u"ONE_HOUR"_s, u"CREATED"_s);
+    seedBooking(f, other, u"2025-03-14"_s, u"09:00"_s, u"SIX_HOURS"_s, u"APPROVED"_s, u"INNOVATION_EXCHANGE"_s);
     CalendarScreen* screen = openCalendar(app);
     QVERIFY(screen);
     QCOMPARE(screen->findChild<QLabel*>(u"calendarDayEmpty"_s)->text(), u"No events"_s);
@@ -225,7 +225,7 @@ void TstCalendarScreen::monthLabelAndDayListReadTheSameBookings()
     RealtimeFixture f;
     const QString other = f.addUser(u"otto"_s);
     SignedInApp app(f, {role});
-    seed(f, other, u"2025-03-13"_s, u"10:00"_s, u"ONE_HOUR"_s, status);
+    seedBooking(f, other, u"2025-03-13"_s, u"10:00"_s, u"ONE_HOUR"_s, status);
     CalendarScreen* screen = openCalendar(app);
     QVERIFY(screen);
     click(screen->monthGrid(), kThursday);
@@ -312,7 +312,7 @@ void TstCalendarScreen::overlappingLoadsKeepTheLatestReply()
     QVERIFY(screen->data().isLoading());
 
     // Meanwhile a booking is approved: the live reload answers first.
-    const QJsonObject approved = seed(f, other, u"2025-03-13"_s, u"10:00"_s, u"TWO_HOURS"_s, u"APPROVED"_s);
+    const QJsonObject approved = seedBooking(f, other, u"2025-03-13"_s, u"10:00"_s, u"TWO_HOURS"_s, u"APPROVED"_s);
     standin::RealtimeEvents::bookingApproved(*f.backend, approved);
     QTRY_COMPARE(screen->monthGrid()->cellOf(kThursday).label, u"Partial"_s);
     QVERIFY(!screen->data().isLoading());
@@ -331,16 +331,16 @@ void TstCalendarScreen::quietReloadFailureKeepsTheCalendar()
     SignedInApp app(f, {u"USER"_s});
     await(RealtimeService::instance().connect());
     QTRY_VERIFY(RealtimeService::instance().isConnected());
-    const QJsonObject approved = seed(f, other, u"2025-03-13"_s, u"10:00"_s, u"TWO_HOURS"_s, u"APPROVED"_s);
+    const QJsonObject approved = seedBooking(f, other, u"2025-03-13"_s, u"10:00"_s, u"TWO_HOURS"_s, u"APPROVED"_s);
     CalendarScreen* screen = openCalendar(app);
     QVERIFY(screen);
     QCOMPARE(screen->monthGrid()->cellOf(kThursday).label, u"Partial"_s);
 
     f.backend->setOverride("GET", u"/api/bookings/availability"_s,
                            {.status = 500, .body = QByteArrayLiteral(R"({"error":"Calendar is resting"})")});
-    const int loads = requestsTo(f, u"/api/bookings/availability"_s);
+    const int loads = requestCount(f, u"/api/bookings/availability"_s);
     standin::RealtimeEvents::bookingUpdated(*f.backend, approved);
-    QTRY_COMPARE(requestsTo(f, u"/api/bookings/availability"_s), loads + 1);
+    QTRY_COMPARE(requestCount(f, u"/api/bookings/availability"_s), loads + 1);
     QTRY_VERIFY(!app.window.findChildren<ToastCard*>().isEmpty());
     QCOMPARE(app.window.findChildren<ToastCard*>().last()->message(), u"Calendar is resting"_s);
     QVERIFY(screen->findChild<QWidget*>(u"calendarContent"_s)->isVisible());
@@ -368,7 +368,7 @@ void TstCalendarScreen::pageStartsTheFlowUnlessADraftIsOpened()
 {
     RealtimeFixture f;
     SignedInApp app(f, {u"USER"_s});
-    const QJsonObject mine = seed(f, app.userId, u"2025-04-16"_s, u"13:00"_s, u"TWO_HOURS"_s, u"NEED_EDIT"_s);
+    const QJsonObject mine = seedBooking(f, app.userId, u"2025-04-16"_s, u"13:00"_s, u"TWO_HOURS"_s, u"NEED_EDIT"_s);
     // What the one-screen edit form asks for before it saves.
     QJsonObject* stored = f.backend->data().bookings.find(mine.value(u"id"_s).toString());
     for (const auto& [key, value] : {std::pair{u"organizationName"_s, u"Globex"_s}, {u"requesterName"_s, u"Ana"_s},
@@ -392,7 +392,7 @@ void TstCalendarScreen::pageStartsTheFlowUnlessADraftIsOpened()
     QTRY_COMPARE(screen->viewState().selected, QDate(2025, 4, 16));
     QCOMPARE(screen->monthGrid()->month(), QDate(2025, 4, 1));
     QCOMPARE(screen->findChild<QLabel*>(u"calendarFlowCaption"_s)->text(), u"ENGAGEMENT · EDITING"_s);
-    QTRY_COMPARE(requestsTo(f, u"/api/bookings/availability/2025-04-16"_s), 1);
+    QTRY_COMPARE(requestCount(f, u"/api/bookings/availability/2025-04-16"_s), 1);
 
     // Over it the booking's one-screen edit form opens, filled from the booking; no flow panel.
     BookingEditPage* form = nullptr;
@@ -402,13 +402,13 @@ void TstCalendarScreen::pageStartsTheFlowUnlessADraftIsOpened()
     QCOMPARE(form->window(), &app.window);
     QCOMPARE(form->parentWidget()->geometry(), app.window.rect());
     // Saved, it closes and the calendar reloads its bookings.
-    const int loads = requestsTo(f, u"/api/bookings/availability"_s);
+    const int loads = requestCount(f, u"/api/bookings/availability"_s);
     QPushButton* primary = form->findChild<QPushButton*>(u"editPrimary"_s);
     QCOMPARE(primary->text(), u"Update Booking"_s);
     QTest::mouseClick(primary, Qt::LeftButton);
     QTRY_VERIFY(app.window.findChild<BookingEditPage*>() == nullptr);
     QVERIFY(f.backend->lastRequest("PATCH", u"/api/bookings/"_s + mine.value(u"id"_s).toString()));
-    QTRY_VERIFY(requestsTo(f, u"/api/bookings/availability"_s) > loads);
+    QTRY_VERIFY(requestCount(f, u"/api/bookings/availability"_s) > loads);
     QVERIFY(topPanelRoute(&app.window) == nullptr);
 
     // A draft that cannot be read says so; the calendar stays usable.
@@ -447,8 +447,8 @@ void TstCalendarScreen::motionEndsWhereStillnessStands()
     Motion::setReducedMotion(reduced);
     const bool moving = motion && !reduced;
     QCOMPARE(Motion::enabled(), moving);
-    seed(f, other, u"2025-03-13"_s, u"09:00"_s, u"TWO_HOURS"_s, u"UNDER_REVIEW"_s);
-    seed(f, other, u"2025-03-13"_s, u"14:00"_s, u"TWO_HOURS"_s, u"APPROVED"_s);
+    seedBooking(f, other, u"2025-03-13"_s, u"09:00"_s, u"TWO_HOURS"_s, u"UNDER_REVIEW"_s);
+    seedBooking(f, other, u"2025-03-13"_s, u"14:00"_s, u"TWO_HOURS"_s, u"APPROVED"_s);
     CalendarScreen* screen = openCalendar(app);
     QVERIFY(screen);
     MonthGrid* grid = screen->monthGrid();
@@ -761,7 +761,7 @@ void TstCalendarScreen::deletedBookingFreesItsDay()
     RealtimeFixture f;
     const QString other = f.addUser(u"otto"_s);
     SignedInApp app(f, {u"ADMIN"_s});
-    const QJsonObject full = seed(f, other, u"2025-03-13"_s, u"09:00"_s, u"EIGHT_HOURS"_s, u"APPROVED"_s);
+    const QJsonObject full = seedBooking(f, other, u"2025-03-13"_s, u"09:00"_s, u"EIGHT_HOURS"_s, u"APPROVED"_s);
     await(RealtimeService::instance().connect());
     QTRY_VERIFY(RealtimeService::instance().isConnected());
     CalendarScreen* screen = openCalendar(app);
@@ -783,7 +783,7 @@ void TstCalendarScreen::othersBookingsComeWithoutTheirContacts()
     const QString other = f.addUser(u"otto"_s);
     SignedInApp app(f, {u"USER"_s});
     for (const QString& owner : {other, app.userId}) {
-        QJsonObject b = seed(f, owner, u"2025-03-13"_s, owner == other ? u"09:00"_s : u"14:00"_s, u"TWO_HOURS"_s, u"APPROVED"_s);
+        QJsonObject b = seedBooking(f, owner, u"2025-03-13"_s, owner == other ? u"09:00"_s : u"14:00"_s, u"TWO_HOURS"_s, u"APPROVED"_s);
         b.insert(u"contactEmail"_s, u"contact@example.com"_s);
         f.backend->data().bookings.add(b);
     }

@@ -32,15 +32,15 @@ Q_DECLARE_METATYPE(QJsonObject)
 namespace {
 
 // What a call ended with: a result, or the failure's class name and text.
-struct Outcome {
+struct Captured {
     QJsonObject result;
     QString failure;  // "" | "ApiException" | "UnauthorizedException" | "TimeoutException" | "NetworkException" | "CancelledException"
     QString text;
 };
 
-Outcome capture(QCoro::Task<QJsonObject>&& task)
+Captured capture(QCoro::Task<QJsonObject>&& task)
 {
-    Outcome out;
+    Captured out;
     try {
         out.result = test::await(std::move(task));
     } catch (const UnauthorizedException& e) {
@@ -165,7 +165,7 @@ private slots:
         });
         int hooks = 0;
         ApiService::sessionExpiredHook = [&] { ++hooks; };
-        const Outcome out = capture(api.get(QStringLiteral("/api/probe")));
+        const Captured out = capture(api.get(QStringLiteral("/api/probe")));
         QCOMPARE(out.failure, failure);
         QCOMPARE(out.text, text);
         QCOMPARE(out.result, result);
@@ -181,7 +181,7 @@ private slots:
             ApiService::RawReply raw = co_await api.getText(QStringLiteral("/api/probe"));
             co_return co_await decodeOffThread(std::move(raw), read);
         };
-        const Outcome worker = capture(onAWorker());
+        const Captured worker = capture(onAWorker());
         QCOMPARE(worker.failure, failure);
         QCOMPARE(worker.text, text);
         QCOMPARE(worker.result, result);
@@ -216,7 +216,7 @@ private slots:
         int hooks = 0;
         ApiService::sessionExpiredHook = [&] { ++hooks; };
         const auto refused = [&](QCoro::Task<QJsonObject>&& request) {
-            const Outcome out = capture(std::move(request));
+            const Captured out = capture(std::move(request));
             if (signingIn) test::await(std::move(*std::exchange(signingIn, std::nullopt)));
             test::await(api.setSessionCookie(sentWith.isEmpty() ? std::nullopt : std::optional<QString>(sentWith)));
             return out.failure == QStringLiteral("UnauthorizedException");
@@ -258,7 +258,7 @@ private slots:
                 .withHeader("Set-Cookie", "auth_session=abc; Path=/; HttpOnly")
                 .withHeader("Set-Cookie", "prefs=dark; Expires=Wed, 21 Oct 2026 07:28:00 GMT; Path=/");
         });
-        const Outcome out = capture(api.get(QStringLiteral("/api/cookies")));
+        const Captured out = capture(api.get(QStringLiteral("/api/cookies")));
         QCOMPARE(out.text, QStringLiteral("teapot"));
         QCOMPARE(api.sessionCookie(), QStringLiteral("auth_session=abc; prefs=dark"));
         QCOMPARE(env->secure->items.value(QStringLiteral("session_cookie")), QStringLiteral("auth_session=abc; prefs=dark"));
@@ -300,7 +300,7 @@ private slots:
         backend->route("POST", QStringLiteral("/api/echo"), [](const Request& r) { return Response::json(r.jsonObject()); });
         JsonBody body;
         body.insert(QStringLiteral("zeta"), 1).insert(QStringLiteral("alpha"), QStringLiteral("ação")).insert(QStringLiteral("mid"), true);
-        const Outcome out = capture(api.post(QStringLiteral("/api/echo"), body));
+        const Captured out = capture(api.post(QStringLiteral("/api/echo"), body));
         QCOMPARE(out.failure, QString());
         const Request* r = backend->lastRequest("POST", QStringLiteral("/api/echo"));
         QCOMPARE(r->body, QByteArray("{\"zeta\":1,\"alpha\":\"a\xc3\xa7\xc3\xa3o\",\"mid\":true}"));
@@ -315,7 +315,7 @@ private slots:
         });
         // The answer waits until the client has given up.
         backend->setOverride("GET", QStringLiteral("/api/slow"), standin::Override{.hold = true});
-        const Outcome out = capture(api.get(QStringLiteral("/api/slow")));
+        const Captured out = capture(api.get(QStringLiteral("/api/slow")));
         QCOMPARE(out.failure, QStringLiteral("TimeoutException"));
         QVERIFY(out.text.startsWith(QLatin1String("TimeoutException")));
         QCOMPARE(errorMessage(TimeoutException(30)), QStringLiteral("The server took too long to answer. Try again."));
@@ -405,7 +405,7 @@ private slots:
                        [location, status](const Request&) { return Response::redirect(location, status); });
         env->secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("auth_session=s1"));
 
-        const Outcome out = capture(call == QLatin1String("get")    ? api.get(path)
+        const Captured out = capture(call == QLatin1String("get")    ? api.get(path)
                                     : call == QLatin1String("post") ? api.post(path, JsonBody{{QStringLiteral("a"), 1}})
                                                                     : api.uploadAttachment("%PDF-1.4", QStringLiteral("a.pdf")));
         if (destination == backend.get()) {
@@ -455,7 +455,7 @@ private slots:
             r.status = status;
             return r;
         });
-        const Outcome out = capture(upload ? api.uploadAttachment("%PDF-1.4", QStringLiteral("a.pdf")) : api.get(path));
+        const Captured out = capture(upload ? api.uploadAttachment("%PDF-1.4", QStringLiteral("a.pdf")) : api.get(path));
         QCOMPARE(out.failure, QStringLiteral("NetworkException"));
         // An upload is a write: what its answer would have said is lost.
         QCOMPARE(out.text, upload ? QStringLiteral("SocketException: Connection closed before the whole answer to a write (unconfirmed write), host: ") +
@@ -500,7 +500,7 @@ private slots:
         QSignalSpy unconfirmed(&api, &ApiService::writeUnconfirmed);
 
         const JsonBody body{{QStringLiteral("title"), QStringLiteral("New")}};
-        const Outcome out = capture(upload                              ? api.uploadAttachment("%PDF-1.4", QStringLiteral("a.pdf"))
+        const Captured out = capture(upload                              ? api.uploadAttachment("%PDF-1.4", QStringLiteral("a.pdf"))
                                     : call == QLatin1String("post")   ? api.post(path, body)
                                     : call == QLatin1String("put")    ? api.put(path, body)
                                     : call == QLatin1String("patch")  ? api.patch(path, body)
@@ -545,10 +545,10 @@ private slots:
             scope.reset();
         else
             api.beginSessionPeriod();
-        const Outcome out = capture(std::move(call));
+        const Captured out = capture(std::move(call));
         QCOMPARE(out.failure, QStringLiteral("CancelledException"));
         if (scope) {
-            const Outcome next = capture(api.post(path, {}, scope.get()));
+            const Captured next = capture(api.post(path, {}, scope.get()));
             QCOMPARE(next.failure, end == QLatin1String("session ended") ? QStringLiteral("CancelledException") : QString());
         }
         QCOMPARE(capture(api.post(path)).failure, QString());  // unscoped requests go on as ever
@@ -585,7 +585,7 @@ private slots:
         backend->route("GET", QStringLiteral("/api/things/1"), [](const Request&) { return Response::json(QJsonObject{}); });
         backend->setOverride("GET", QStringLiteral("/api/things/1"), {.cutAfterBytes = 0});
         QSignalSpy unconfirmed(&api, &ApiService::writeUnconfirmed);
-        const Outcome out = capture(api.get(QStringLiteral("/api/things/1")));
+        const Captured out = capture(api.get(QStringLiteral("/api/things/1")));
         QCOMPARE(out.failure, QStringLiteral("NetworkException"));
         QCOMPARE(errorMessage(std::make_exception_ptr(NetworkException(out.text))),
                  QStringLiteral("Couldn't reach the server. Try again in a moment."));
@@ -615,7 +615,7 @@ private slots:
             r.headers = {{"Content-Type", "application/json"}};
             return r;
         });
-        const Outcome out = capture(api.get(QStringLiteral("/api/big")));
+        const Captured out = capture(api.get(QStringLiteral("/api/big")));
         if (refused) {
             QCOMPARE(out.failure, QStringLiteral("ApiException"));
             QCOMPARE(out.text, QStringLiteral("The server's reply is too large."));
@@ -668,7 +668,7 @@ private slots:
             if (qstrcmp(kind, "Worker") == 0 || (qstrcmp(kind, "Reply") == 0 && detail.startsWith(QLatin1String("GET /api/large"))))
                 marks.append(QString::fromLatin1(kind));
         });
-        const Outcome out = capture(api.get(QStringLiteral("/api/large")));
+        const Captured out = capture(api.get(QStringLiteral("/api/large")));
         timeline::setSink(nullptr);
         QCOMPARE(out.failure, QString());
         const QString expected = charset.isEmpty() ? QString::fromUtf8(text) : QString::fromLatin1(text);
@@ -712,7 +712,7 @@ private slots:
     {
         backend->route("GET", QStringLiteral("/api/drop"), [](const Request&) { return Response::json(QJsonObject{}); });
         backend->setOverride("GET", QStringLiteral("/api/drop"), standin::Override{.dropConnection = true});
-        const Outcome out = capture(api.get(QStringLiteral("/api/drop")));
+        const Captured out = capture(api.get(QStringLiteral("/api/drop")));
         QCOMPARE(out.failure, QStringLiteral("NetworkException"));
     }
 
@@ -776,7 +776,7 @@ private slots:
                                               {"parts", int(r.parts.size())}});
         });
         const QString hostile = QStringLiteral("a\"b\r\nX-Evil: 1.pdf");
-        const Outcome out = capture(api.uploadAttachment(QByteArray("%PDF-1.4"), hostile));
+        const Captured out = capture(api.uploadAttachment(QByteArray("%PDF-1.4"), hostile));
         QCOMPARE(out.failure, QString());
         QCOMPARE(out.result.value("parts").toInt(), 1);
         QCOMPARE(out.result.value("size").toInt(), 8);

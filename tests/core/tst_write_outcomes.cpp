@@ -108,9 +108,11 @@ void TstWriteOutcomes::init()
                                  {u"createdAt"_s, u"2031-03-01T10:00:00.000Z"_s},
                                  {u"updatedAt"_s, u"2031-03-01T10:00:00.000Z"_s},
                                  {u"closedAt"_s, QJsonValue::Null}});
-    // Writes give up soon (once they have long reached the stand-in); reads keep their own limit,
-    // so a look-up is never cut short.
-    ApiService::setWriteTimeoutForTesting(1000);
+    // Writes give up soon (once they have long reached the stand-in, which takes them on this
+    // thread over loopback; half of the rows wait this out); reads keep their own limit, so a
+    // look-up is never cut short. A write given up before the stand-in took it would fail its row
+    // (nothing done, no request counted), never pass it.
+    ApiService::setWriteTimeoutForTesting(400);
 }
 
 void TstWriteOutcomes::cleanup()

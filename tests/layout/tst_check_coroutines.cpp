@@ -7,12 +7,12 @@
 
 namespace {
 
-struct Outcome {
+struct CheckOutcome {
     int exitCode = -1;
     QStringList lines;
 };
 
-Outcome checkCoroutines(const QStringList& dirs)
+CheckOutcome checkCoroutines(const QStringList& dirs)
 {
     QProcess process;
     process.start(QStringLiteral(ORVO_PYTHON), QStringList{QStringLiteral(ORVO_CHECK_COROUTINES)} + dirs);
@@ -29,7 +29,7 @@ class TestCheckCoroutines : public QObject {
 private slots:
     void plantedFormsAreNamed()
     {
-        const Outcome outcome = checkCoroutines({QStringLiteral(ORVO_COROUTINE_FIXTURES)});
+        const CheckOutcome outcome = checkCoroutines({QStringLiteral(ORVO_COROUTINE_FIXTURES)});
         const QString message = QStringLiteral(": a co_await builds a lambda that holds copies: name it before the co_await");
         QCOMPARE(outcome.lines, (QStringList{QStringLiteral("awaits.cpp:4") + message, QStringLiteral("awaits.cpp:6") + message,
                                              QStringLiteral("awaits.cpp:11") + message}));
@@ -38,7 +38,7 @@ private slots:
 
     void theSourcesPass()
     {
-        const Outcome outcome = checkCoroutines({QStringLiteral(ORVO_SOURCES), QStringLiteral(ORVO_TEST_SOURCES)});
+        const CheckOutcome outcome = checkCoroutines({QStringLiteral(ORVO_SOURCES), QStringLiteral(ORVO_TEST_SOURCES)});
         QCOMPARE(outcome.lines, QStringList{QStringLiteral("check-coroutines: no co_await builds a lambda that holds copies")});
         QCOMPARE(outcome.exitCode, 0);
     }

@@ -61,9 +61,9 @@ using Action = rec::Action;
 
 namespace {
 // The fixture clock's day: Monday 2025-03-10, 09:00 UTC.
-const QString kDay = u"2025-03-10"_s;
+const QString kBookingDay = u"2025-03-10"_s;
 
-QJsonObject addRoomBooking(RealtimeFixture& f, const QString& ownerId, const QString& status, QJsonObject extra = {})
+QJsonObject seedRoomBooking(RealtimeFixture& f, const QString& ownerId, const QString& status, QJsonObject extra = {})
 {
     QJsonObject r{{u"id"_s, f.backend->data().newId(u"rb"_s)}, {u"room"_s, u"CONFERENCE_ROOM"_s}, {u"date"_s, u"2025-03-12"_s},
                   {u"startTime"_s, u"10:00"_s}, {u"endTime"_s, u"11:00"_s}, {u"purpose"_s, u"Quarterly plan"_s},
@@ -146,7 +146,7 @@ QString snack(QWidget& window)
 }
 
 template <typename T>
-T* inPanel(QWidget& window, const QString& name = {})
+T* panelChild(QWidget& window, const QString& name = {})
 {
     T* found = nullptr;
     [&] { QTRY_VERIFY((found = topPanelRoute(&window) ? topPanelRoute(&window)->findChild<T*>(name) : nullptr) != nullptr); }();
@@ -193,7 +193,7 @@ void TstRoomBookingDetails::drawerShowsTheRecord()
     RealtimeFixture f;
     const QString otto = f.addUser(u"otto"_s);
     SignedInApp app(f, {u"ADMIN"_s});
-    const QJsonObject r = addRoomBooking(f, otto, u"PENDING"_s,
+    const QJsonObject r = seedRoomBooking(f, otto, u"PENDING"_s,
                                          {{u"reviewReason"_s, u"RESCHEDULED"_s}, {u"editRequestMessage"_s, u"Add the agenda"_s},
                                           {u"previousDate"_s, u"2025-03-11"_s}, {u"previousStartTime"_s, u"08:00"_s},
                                           {u"previousEndTime"_s, u"09:00"_s}, {u"vertical"_s, u"RETAIL"_s}});
@@ -262,8 +262,8 @@ void TstRoomBookingDetails::staffApproveAndRequestsCloseTheDrawer()
     RealtimeFixture f;
     const QString otto = f.addUser(u"otto"_s);
     SignedInApp app(f, {u"MANAGER"_s});
-    const QString first = addRoomBooking(f, otto, u"PENDING"_s).value(u"id"_s).toString();
-    const QString second = addRoomBooking(f, otto, u"APPROVED"_s, {{u"startTime"_s, u"14:00"_s}, {u"endTime"_s, u"15:00"_s}})
+    const QString first = seedRoomBooking(f, otto, u"PENDING"_s).value(u"id"_s).toString();
+    const QString second = seedRoomBooking(f, otto, u"APPROVED"_s, {{u"startTime"_s, u"14:00"_s}, {u"endTime"_s, u"15:00"_s}})
                                .value(u"id"_s).toString();
 
     // Approve: no confirmation, a green note, the drawer ends.
@@ -315,7 +315,7 @@ void TstRoomBookingDetails::ownerAnswersAnEditRequestReschedulesAndCancels()
 {
     RealtimeFixture f;
     SignedInApp app(f, {u"USER"_s});
-    const QString id = addRoomBooking(f, app.userId, u"NEED_EDIT"_s, {{u"editRequestMessage"_s, u"Fewer people"_s}})
+    const QString id = seedRoomBooking(f, app.userId, u"NEED_EDIT"_s, {{u"editRequestMessage"_s, u"Fewer people"_s}})
                            .value(u"id"_s).toString();
     Drawer d = openDrawer(app, id);
     QCOMPARE(d.view->actions(), (QList<Action>{Action::EditInformation, Action::CancelOwn}));
@@ -416,7 +416,7 @@ void TstRoomBookingDetails::staffCancelNeedsAReason()
     RealtimeFixture f;
     const QString otto = f.addUser(u"otto"_s);
     SignedInApp app(f, {u"ADMIN"_s});
-    const QString id = addRoomBooking(f, otto, u"APPROVED"_s).value(u"id"_s).toString();
+    const QString id = seedRoomBooking(f, otto, u"APPROVED"_s).value(u"id"_s).toString();
     Drawer d = openDrawer(app, id);
     d.view->trigger(Action::CancelStaff);
     auto* confirm = inTopRoute<QPushButton>(app.window, u"roomReasonDialog"_s, u"dialogConfirm"_s);
@@ -442,7 +442,7 @@ void TstRoomBookingDetails::actionsFollowTheActiveRole()
 {
     RealtimeFixture f;
     SignedInApp app(f, {u"USER"_s, u"MANAGER"_s});
-    const QString id = addRoomBooking(f, app.userId, u"PENDING"_s).value(u"id"_s).toString();
+    const QString id = seedRoomBooking(f, app.userId, u"PENDING"_s).value(u"id"_s).toString();
     Drawer d = openDrawer(app, id);
     QCOMPARE(d.view->actions(), (QList<Action>{Action::Edit, Action::Reschedule, Action::CancelOwn}));
     // The drawer listens to the login state: as a manager the owner is offered the review
@@ -457,7 +457,7 @@ void TstRoomBookingDetails::failedLoadAndADrawerClosedMidRequest()
     RealtimeFixture f;
     const QString otto = f.addUser(u"otto"_s);
     SignedInApp app(f, {u"ADMIN"_s});
-    const QString id = addRoomBooking(f, otto, u"PENDING"_s).value(u"id"_s).toString();
+    const QString id = seedRoomBooking(f, otto, u"PENDING"_s).value(u"id"_s).toString();
     f.backend->overrideNext("GET", u"/api/rooms/"_s + id, {.status = 500, .body = QByteArrayLiteral(R"({"message":"Rooms are resting"})")});
     Drawer d = openDrawer(app, id);
     QCOMPARE(d.view->errorText(), u"Rooms are resting"_s);
@@ -608,7 +608,7 @@ void TstRoomBookingDetails::ownBookingsPaintRoomBookingsAsRows()
     SignedInApp app(f, {u"USER"_s});
     QStringList open;
     for (int i = 0; i < 300; ++i) {
-        const QString id = addRoomBooking(f, app.userId, i % 3 ? u"CANCELLED"_s : u"PENDING"_s).value(u"id"_s).toString();
+        const QString id = seedRoomBooking(f, app.userId, i % 3 ? u"CANCELLED"_s : u"PENDING"_s).value(u"id"_s).toString();
         if (i % 3 == 0)
             open.append(id);
     }
@@ -650,7 +650,7 @@ void TstRoomBookingDetails::ownRoomRowsMirrorRightToLeft()
     const auto restore = qScopeGuard([] { L10n::setLanguage(u"en"_s); });
     RealtimeFixture f;
     SignedInApp app(f, {u"USER"_s});
-    addRoomBooking(f, app.userId, u"APPROVED"_s);
+    seedRoomBooking(f, app.userId, u"APPROVED"_s);
     app.router->go(u"/app/my-bookings"_s);
     MyBookingsScreen* screen = nullptr;
     QTRY_VERIFY((screen = app.window.findChild<MyBookingsScreen*>()) && screen->loadsDone() > 0);
@@ -746,7 +746,7 @@ void TstRoomBookingDetails::roomRowsPaintTheirFaceOnce()
     RealtimeFixture f;
     SignedInApp app(f, {u"USER"_s});
     for (int i = 0; i < 40; ++i)
-        addRoomBooking(f, app.userId, u"PENDING"_s);
+        seedRoomBooking(f, app.userId, u"PENDING"_s);
     app.router->go(u"/app/my-bookings"_s);
     auto* screen = app.window.findChild<MyBookingsScreen*>();
     QVERIFY(screen);
@@ -779,7 +779,7 @@ void TstRoomBookingDetails::bookingEntryOpensTheRoomsFlow()
     const QString otto = f.addUser(u"otto"_s);
     SignedInApp app(f, {u"USER"_s});
     QVERIFY(!Registry::instance().parts(QString(booking_flow_parts::kRoomsEntry)).isEmpty());
-    addRoomBooking(f, otto, u"APPROVED"_s, {{u"room"_s, u"BRIEFING_ROOM"_s}, {u"date"_s, kDay}, {u"startTime"_s, u"14:00"_s},
+    seedRoomBooking(f, otto, u"APPROVED"_s, {{u"room"_s, u"BRIEFING_ROOM"_s}, {u"date"_s, kBookingDay}, {u"startTime"_s, u"14:00"_s},
                                             {u"endTime"_s, u"15:00"_s}});
     app.router->go(u"/app/book"_s);
     QAbstractButton* roomChoice = nullptr;
@@ -787,7 +787,7 @@ void TstRoomBookingDetails::bookingEntryOpensTheRoomsFlow()
     QTest::mouseClick(roomChoice, Qt::LeftButton);
 
     // Step 1: the rooms of today, under "Choose a room".
-    auto* entry = inPanel<QWidget>(app.window, u"roomsEntryPanel"_s);
+    auto* entry = panelChild<QWidget>(app.window, u"roomsEntryPanel"_s);
     QCOMPARE(entry->findChild<QLabel*>(u"roomsStepChip"_s)->text(), u"Step 1 of 3"_s);
     auto* screen = entry->findChild<RoomsScreen*>();
     QTRY_VERIFY(!screen->isLoading());
@@ -804,7 +804,7 @@ void TstRoomBookingDetails::bookingEntryOpensTheRoomsFlow()
 
     // Step 2 and Back to the rooms, in the same panel.
     QTest::mouseClick(screen->findChild<RoomCard*>(u"roomCard_BRIEFING_ROOM"_s), Qt::LeftButton);
-    auto* sheet = inPanel<RoomDaySheet>(app.window);
+    auto* sheet = panelChild<RoomDaySheet>(app.window);
     QTRY_VERIFY(sheet->isVisible());
     QVERIFY(!screen->isVisible());
     QCOMPARE(sheet->findChild<QLabel*>(u"roomsStepChip"_s)->text(), u"Step 2 of 3"_s);
@@ -817,7 +817,7 @@ void TstRoomBookingDetails::bookingEntryOpensTheRoomsFlow()
     RoomDaySheet* again = nullptr;
     QTRY_VERIFY((again = topPanelRoute(&app.window)->findChild<RoomDaySheet*>()) && again->isVisible());
     QTest::mouseClick(again->findChild<QPushButton*>(u"roomBook"_s), Qt::LeftButton);
-    auto* form = inPanel<RoomBookingForm>(app.window);
+    auto* form = panelChild<RoomBookingForm>(app.window);
     QTRY_VERIFY(form->isVisible());
     QCOMPARE(form->findChild<QLabel*>(u"roomsStepChip"_s)->text(), u"Step 3 of 3"_s);
     form->pick(true, 14 * 60 + 30);
@@ -863,7 +863,7 @@ void TstRoomBookingDetails::actionTilesReadInEitherTheme()
     RealtimeFixture f;
     const QString otto = f.addUser(u"otto"_s);
     SignedInApp app(f, {u"ADMIN"_s});
-    const QJsonObject r = addRoomBooking(f, otto, u"PENDING"_s);
+    const QJsonObject r = seedRoomBooking(f, otto, u"PENDING"_s);
     Drawer d = openDrawer(app, r.value(u"id"_s).toString());
     QWidget* actions = d.view->findChild<QWidget*>(u"roomActions"_s);
     QVERIFY(actions);

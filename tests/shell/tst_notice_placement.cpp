@@ -32,20 +32,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool spinning(const QWidget& window)
+bool stillSpinning(const QWidget& window)
 {
     for (const Spinner* s : window.findChildren<Spinner*>())
         if (s->isVisible()) return true;
     return false;
 }
 
-void settle(RealtimeFixture& f, const QWidget& window)
+void settleWindow(RealtimeFixture& f, const QWidget& window)
 {
     qsizetype before = -1;
     for (int round = 0; round < 20 && before != f.backend->requests().size(); ++round) {
         before = f.backend->requests().size();
         f.settle();
-        QTRY_VERIFY_WITH_TIMEOUT(!spinning(window), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!stillSpinning(window), 10000);
         QCoreApplication::processEvents();
     }
 }
@@ -146,7 +146,7 @@ private slots:
             place = u"/app/support/"_s + tickets.first().value(u"id"_s).toString();
         }
         router->go(place);
-        settle(f, window);
+        settleWindow(f, window);
         if (dialog) {
             QWidget* chip = window.findChild<QWidget*>(u"accountChip"_s);
             QVERIFY(chip);
@@ -218,7 +218,7 @@ private slots:
         auto* router = app->findChild<Router*>();
         QVERIFY(router);
         router->go(place);
-        settle(f, window);
+        settleWindow(f, window);
         QPointer<QPushButton> button;
         if (open == u"account sheet"_s) {
             QWidget* chip = window.findChild<QWidget*>(u"accountChip"_s);
@@ -231,7 +231,7 @@ private slots:
             route->setContent(button);
             route->open();
         }
-        settle(f, window);
+        settleWindow(f, window);
 
         // Where each control on show stands on the screen, and where an open panel's surface does.
         const auto places = [&window] {
@@ -278,7 +278,7 @@ private slots:
         ToastCard* toast = ToastNotification::show(app, u"Switched to Manager role"_s, ToastType::success);
         SnackBar* bar = SnackBar::error(app, u"Failed to upload clip.mp4"_s);
         QTRY_COMPARE(toast->progress(), 1.0);
-        settle(f, window);
+        settleWindow(f, window);
         QVERIFY2(moved().isEmpty(), qPrintable(moved()));
         // The dialog's button is where it was: a click there presses it.
         if (button) {
@@ -289,7 +289,7 @@ private slots:
         bar->leave();
         toast->dismiss();
         QTRY_VERIFY(window.findChildren<ToastCard*>().isEmpty());
-        settle(f, window);
+        settleWindow(f, window);
         QVERIFY2(moved().isEmpty(), qPrintable(moved()));
     }
 };
