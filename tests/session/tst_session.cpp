@@ -1,6 +1,7 @@
 // Session storage, the user record and the login state against the stand-in backend.
 #include "closed_port.h"
 #include "fake_clock.h"
+#include "held_secure_storage.h"
 #include "core/api_config.h"
 #include "session/user.h"
 #include "session/auth_provider.h"
@@ -702,6 +703,69 @@ private slots:
         QVERIFY(!auth->sessionExpired());
         QCOMPARE(left, QStringList{id});
         QCOMPARE(seen, QStringList{QStringLiteral("signed out")});
+    }
+
+    // A keyring that does not answer (its unlock prompt cannot show) holds back neither the
+    // sign-out's pages nor a failed sign-in's error. What it is deleting is gone for the run at
+    // once, and a sign-in made meanwhile is not undone when the deletions are answered late.
+    void theKeyringIsNotWaitedFor_data()
+    {
+        QTest::addColumn<bool>("signOut");
+        QTest::newRow("sign-out") << true;
+        QTest::newRow("failed sign-in") << false;
+    }
+
+    void theKeyringIsNotWaitedFor()
+    {
+        QFETCH(bool, signOut);
+        auto auth = startedProvider();
+        test::await(auth->login(QStringLiteral("marcos.manager"), QStringLiteral("pw-manager")));
+        const QString token = env->secure->items.value(QStringLiteral("auth_token"));
+        QVERIFY(!token.isEmpty());
+        if (!signOut) test::await(auth->logout());
+        const auto keyring = test::HeldSecureStorage::replacing(env->secure);
+        auto release = qScopeGuard([&keyring] { keyring->release(); });
+        QSignalSpy changed(auth.get(), &AuthProvider::changed);
+        bool done = false;
+        bool failed = false;
+        // Named: the coroutine refers to the closure until it ends.
+        const auto leave = [&]() -> QCoro::Task<void> {
+            try {
+                if (signOut)
+                    co_await auth->logout();
+                else
+                    co_await auth->login(QStringLiteral("marcos.manager"), QStringLiteral("wrong"));
+            } catch (const std::exception&) {
+                failed = true;
+            }
+            done = true;
+        };
+        auto leaving = leave();
+        if (signOut) {
+            QTRY_COMPARE(changed.count(), 1);
+            QVERIFY(!auth->isSignedIn());
+            // The task itself ends when the keyring has answered.
+            QVERIFY(!done);
+        } else {
+            QTRY_VERIFY(done);
+            QVERIFY(failed);
+        }
+        QCOMPARE(keyring->held(), 2);
+        QVERIFY(ApiService::instance().sessionCookie().isEmpty());
+        QVERIFY(!test::await(TokenStorage::instance().readSessionCookie()).has_value());
+        QVERIFY(!test::await(TokenStorage::instance().readToken()).has_value());
+
+        test::await(auth->login(QStringLiteral("carla.multi"), QStringLiteral("pw-multi")));
+        const QString cookie = ApiService::instance().sessionCookie();
+        const QString newToken = test::await(TokenStorage::instance().readToken()).value_or(QString());
+        QVERIFY(!newToken.isEmpty() && newToken != token);
+        keyring->release();
+        QTRY_VERIFY(done);
+        QCOMPARE(failed, !signOut);
+        QTRY_COMPARE(storedCookie(), cookie);
+        QTRY_COMPARE(env->secure->items.value(QStringLiteral("auth_token")), newToken);
+        QCOMPARE(auth->user()->email, QStringLiteral("carla.multi"));
+        QCOMPARE(ApiService::instance().sessionCookie(), cookie);
     }
 
     // Sign-out ends the session even when the store cannot delete the cookie, and then says so:

@@ -38,6 +38,8 @@
 #include "test_main.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QKeyEvent>
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -1176,6 +1178,46 @@ private slots:
         QCOMPARE(button->pillText(), QStringLiteral("00:00"));
         button->setRecording(true, 7, true);
         QCOMPARE(button->pillText(), QStringLiteral("00:07"));
+    }
+
+    // Held by the keyboard, the display server's repeat of the key may reach the button as a
+    // release and a press with one time, not marked as a repeat: the button stays held, and the
+    // note is let go once, at the real release.
+    void aKeysRepeatKeepsTheButtonHeld()
+    {
+        QWidget composer;
+        auto* row = new QHBoxLayout(&composer);
+        auto* button = new AudioRecordingButton(&composer);
+        row->addWidget(button);
+        int starts = 0, stops = 0;
+        button->onStart = [&] {
+            ++starts;
+            button->setRecording(true, 0);
+        };
+        button->onStop = [&] {
+            ++stops;
+            button->setRecording(false, 0);
+        };
+        composer.show();
+        const auto key = [button](QEvent::Type type, quint64 at) {
+            QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, u" "_s);
+            event.setTimestamp(at);
+            QApplication::sendEvent(button, &event);
+        };
+        const quint64 now = quint64(QDeadlineTimer::current().deadline());
+        key(QEvent::KeyPress, now);
+        QTRY_COMPARE(starts, 1);
+        for (quint64 repeat = 1; repeat <= 3; ++repeat) {
+            key(QEvent::KeyRelease, now + 600 + repeat * 40);
+            key(QEvent::KeyPress, now + 600 + repeat * 40);
+        }
+        QVERIFY(button->isHeld());
+        QVERIFY(button->isRecording());
+        QCOMPARE(stops, 0);
+        key(QEvent::KeyRelease, now + 900);
+        QTRY_COMPARE(stops, 1);
+        QCOMPARE(starts, 1);
+        QVERIFY(!button->isHeld());
     }
 
     // The chat opens, shows its conversation and takes keys while the recorder is still far from

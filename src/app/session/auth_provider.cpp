@@ -88,6 +88,13 @@ private:
 // of its own, so that the window draws and takes input between them.
 QCoro::Task<void> nextTurn() { co_await QCoro::sleepFor(std::chrono::milliseconds(0)); }
 
+// Waits for `task` and drops its result (a deletion logs its own failure).
+template <typename T>
+QCoro::Task<void> awaitQuietly(QCoro::Task<T> task)
+{
+    co_await std::move(task);
+}
+
 QList<AuthProvider::SessionServices>& sessionServices()
 {
     static QList<AuthProvider::SessionServices> services;
@@ -361,8 +368,10 @@ QCoro::Task<void> AuthProvider::login(QString email, QString password)
     }
     if (self) stopWarmUp();
     if (failure) {
-        // A failed sign-in leaves no half-made session behind.
-        if (self) co_await deleteStoredSession();
+        // A failed sign-in leaves no half-made session behind: gone for this run at once, and
+        // deleted from the keyring behind (its failure is logged), so that the error is not held
+        // back by a keyring that takes its time.
+        if (self) fireAndForget(awaitQuietly(deleteStoredSession()), QString::fromUtf8("[Auth] failed sign-in"));
         std::rethrow_exception(failure);
     }
     if (!self) co_return;
@@ -375,15 +384,21 @@ QCoro::Task<void> AuthProvider::login(QString email, QString password)
 
 QCoro::Task<AuthProvider::Deletion> AuthProvider::deleteStoredSession()
 {
+    // Both deletions are asked for before either is awaited: the store takes them in that order
+    // (its operations take effect in the order asked), ahead of whatever a later sign-in saves,
+    // so a late deletion never undoes the next session. Their values are gone for this run at
+    // once (TokenStorage). Only locals are used once the store answers.
+    QCoro::Task<void> cookie = api_.setSessionCookie(std::nullopt);
+    QCoro::Task<void> token = TokenStorage::instance().deleteToken();
     std::exception_ptr failure;
     try {
-        co_await api_.setSessionCookie(std::nullopt);
+        co_await std::move(cookie);
     } catch (...) {
         failure = std::current_exception();
         qWarning().noquote() << "[Auth] could not delete the session cookie:" << errorText(failure);
     }
     try {
-        co_await TokenStorage::instance().deleteToken();
+        co_await std::move(token);
     } catch (...) {
         if (!failure) failure = std::current_exception();
         qWarning().noquote() << "[Auth] could not delete the token:" << errorText(std::current_exception());
@@ -424,7 +439,11 @@ QCoro::Task<void> AuthProvider::logout()
     // once the sign-out is done.
     user_.reset();
     sessionExpired_ = false;
-    const std::exception_ptr storageFailure = (co_await deleteStoredSession()).failure;
+    // So is the stored session, for this run, while the keyring deletes it behind: a keyring may
+    // take its time (an unlock prompt that cannot show is waited for up to its timeout), and the
+    // pages change without waiting for it. This task ends, and reports a cookie or token that
+    // could not be deleted, once the keyring has answered.
+    QCoro::Task<Deletion> deletion = deleteStoredSession();
     BiometricService::instance().suppressNextAutoPrompt();
     co_await stopSignedInServices();
     if (leaving) {
@@ -443,6 +462,7 @@ QCoro::Task<void> AuthProvider::logout()
     }
     // Then the backend is told to end that session, with its own cookie, and nobody waits for it.
     if (!cookie.isEmpty()) fireAndForget(endSessionAtBackend(api, cookie), QString::fromUtf8("[Auth] logout"));
+    const std::exception_ptr storageFailure = (co_await std::move(deletion)).failure;
     if (storageFailure) std::rethrow_exception(storageFailure);
 }
 

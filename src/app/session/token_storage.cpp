@@ -47,6 +47,7 @@ platform::SecureStorage* tokenStore()
 void TokenStorage::resetForTesting()
 {
     memory_.clear();
+    deleted_.clear();
     toKeep_.clear();
     keeping_ = false;
     ++run_;
@@ -66,6 +67,9 @@ void TokenStorage::keptInMemoryOnly()
 QCoro::Task<std::optional<QString>> TokenStorage::read(QString key)
 {
     if (memory_.contains(key)) co_return memory_.value(key);
+    // Deleted in this run: gone, whatever the store still holds (its deletion may be under way,
+    // or may have failed).
+    if (deleted_.contains(key)) co_return std::nullopt;
     // Asked once and refused (a locked keyring whose prompt went unanswered): not asked again.
     if (storeRefused_) co_return std::nullopt;
     try {
@@ -83,6 +87,7 @@ QCoro::Task<std::optional<QString>> TokenStorage::read(QString key)
 QCoro::Task<void> TokenStorage::write(QString key, QString value)
 {
     memory_.insert(key, value);
+    deleted_.remove(key);
     if (storeRefused_) {
         keptInMemoryOnly();
         co_return;
@@ -120,6 +125,7 @@ QCoro::Task<void> TokenStorage::keepAll()
 QCoro::Task<void> TokenStorage::remove(QString key)
 {
     memory_.remove(key);
+    deleted_.insert(key);
     toKeep_.removeIf([&](const std::pair<QString, QString>& kept) { return kept.first == key; });
     try {
         co_await tokenStore()->remove(key);

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <QCoro/QCoroTask>
@@ -34,7 +35,10 @@ private:
 // A store that refused a read or a save (a prompt would only come again) is not asked to read or
 // keep anything more in this run; a missing one is asked again each time. A read the store fails
 // raises SecureStorageException; so does a deletion it fails, so that nothing is reported deleted
-// that was not.
+// that was not. A value deleted is gone for this run at once: reads give nothing, whether or not
+// the store has answered the deletion. The store's operations are asked for in the order of the
+// calls here, and the desktop's store carries them out in the order asked: a deletion asked for
+// before a save never undoes that save.
 class TokenStorage : public QObject, public SessionCookieStore {
     Q_OBJECT
 public:
@@ -71,6 +75,8 @@ private:
 
     // This run's values: those saved (and not deleted since) in this run.
     QHash<QString, QString> memory_;
+    // Keys deleted in this run and not saved since: read as absent, without asking the store.
+    QSet<QString> deleted_;
     // Saved values not yet handed to the store, in order; keeping_ while they are being handed.
     QList<std::pair<QString, QString>> toKeep_;
     bool keeping_ = false;

@@ -2,6 +2,7 @@
 
 #include <QAudioDevice>
 #include <QAudioSource>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QMap>
@@ -407,10 +408,14 @@ public:
         handOver();
     }
 
-    // Every take still recorded or waiting for its sound goes (the recorder goes).
-    void discardAll()
+    // Every take still recorded or waiting for its sound goes, and the microphones are no longer
+    // followed (the recorder goes). The device watch ends here, on this thread while its loop
+    // still runs, not in the thread's last deferred deletions.
+    void end()
     {
         for (quint64 take : takes_.keys()) discard(take);
+        delete devices_;
+        devices_ = nullptr;
     }
 
 signals:
@@ -453,13 +458,21 @@ private:
 
 LinuxAudioRecording::LinuxAudioRecording() = default;
 
-LinuxAudioRecording::~LinuxAudioRecording()
+LinuxAudioRecording::~LinuxAudioRecording() { end(); }
+
+void LinuxAudioRecording::end()
 {
-    if (!thread_) return;
+    if (!thread_ || ended_) return;
+    ended_ = true;
+    recording_ = false;
     // What is still recorded, waited for or encoded is not kept.
     gone_->store(true);
-    QMetaObject::invokeMethod(worker_, [w = worker_] { w->discardAll(); });
-    thread_->quit();
+    // The worker lets go of its takes and its device watch, then ends its thread's loop: in that
+    // order, whenever the thread gets to it.
+    QMetaObject::invokeMethod(worker_, [w = worker_] {
+        w->end();
+        QThread::currentThread()->quit();
+    });
     encoderThread_->quit();
     QDeadlineTimer deadline(kShutdownMs);
     const bool ended = thread_->wait(deadline);
@@ -470,11 +483,14 @@ LinuxAudioRecording::~LinuxAudioRecording()
     }
     delete thread_;
     delete encoderThread_;
+    thread_ = encoderThread_ = nullptr;
+    worker_ = nullptr;
+    encoder_ = nullptr;
 }
 
 void LinuxAudioRecording::prepare()
 {
-    if (thread_) return;
+    if (thread_ || ended_) return;
     thread_ = new QThread;
     thread_->setObjectName(QStringLiteral("orvo-recorder"));
     encoderThread_ = new QThread;
@@ -496,6 +512,11 @@ void LinuxAudioRecording::prepare()
     encoderThread_->start();
     thread_->start();
     QMetaObject::invokeMethod(worker_, &RecorderWorker::prepare);
+    // The recorder ends with the application's event loop, while the sound system and the
+    // application are still there to take down what it holds (a recorder destroyed only among the
+    // program's last static objects left its device watch behind).
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &LinuxAudioRecording::end);
 }
 
 void LinuxAudioRecording::onPrepared(Readiness readiness, const QString& failure)
@@ -523,7 +544,7 @@ bool LinuxAudioRecording::start(const QString& path, std::optional<Moment> from)
 {
     prepare();
     // One take is recorded at a time; those let go before it may still be finished.
-    if (recording_) return false;
+    if (recording_ || ended_) return false;
     if (readiness_ != Readiness::Ready) {
         // A press while the sound system has not answered yet records nothing: the microphone
         // button says it is getting ready.

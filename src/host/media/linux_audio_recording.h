@@ -61,6 +61,9 @@ signals:
     void takeFinished(quint64 take, const QString& path);
 
 private:
+    // Stops the recorder's threads (at the application's quit, or when the recorder goes): nothing
+    // recorded or encoded then is kept, and the recorder records no more.
+    void end();
     void onPrepared(Readiness readiness, const QString& failure);
     void onFinished(quint64 take, const QString& path);
 
@@ -76,6 +79,7 @@ private:
     // The takes whose stop() waits for their file.
     QSet<quint64> awaited_;
     bool recording_ = false;
+    bool ended_ = false;
 };
 
 }  // namespace orvo::host

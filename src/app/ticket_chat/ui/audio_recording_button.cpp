@@ -106,6 +106,14 @@ AudioRecordingButton::AudioRecordingButton(QWidget* parent) : QWidget(parent)
     setProperty("focusRadius", 24.0);
     setAccessibleRole(this, QAccessible::Button);  // named by its tooltip
     retranslate();
+    // A key let go is acted on a moment later, unless a press of the same moment follows: the
+    // display server's repeat of a held key, which may reach the window as a release and a press
+    // with one time (not marked as a repeat), keeps the button held. The note still ends at the
+    // release's own time.
+    keyRelease_ = new QTimer(this);
+    keyRelease_->setSingleShot(true);
+    keyRelease_->setInterval(kKeyRepeatGraceMs);
+    connect(keyRelease_, &QTimer::timeout, this, [this] { release(keyReleasedAt_); });
     startDelay_ = new QTimer(this);
     startDelay_->setSingleShot(true);
     startDelay_->setInterval(kStartDelayMs);
@@ -315,6 +323,12 @@ void AudioRecordingButton::keyPressEvent(QKeyEvent* event)
     const bool holdKey = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (holdKey && event->modifiers() == Qt::NoModifier) {
         if (!event->isAutoRepeat()) {
+            if (keyRelease_->isActive()) {
+                keyRelease_->stop();
+                // The same moment as the release before it: the key's repeat, still held.
+                if (event->timestamp() != 0 && event->timestamp() == keyReleaseStamp_) return;
+                release(keyReleasedAt_);
+            }
             markHold("pressed", event);
             press(momentOf(event));
         }
@@ -333,7 +347,9 @@ void AudioRecordingButton::keyReleaseEvent(QKeyEvent* event)
     const bool holdKey = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (holdKey && !event->isAutoRepeat()) {
         markHold("released", event);
-        release(momentOf(event));
+        keyReleasedAt_ = momentOf(event);
+        keyReleaseStamp_ = event->timestamp();
+        keyRelease_->start();
         return;
     }
     QWidget::keyReleaseEvent(event);
@@ -342,6 +358,10 @@ void AudioRecordingButton::keyReleaseEvent(QKeyEvent* event)
 void AudioRecordingButton::focusOutEvent(QFocusEvent* event)
 {
     // Holding ends with the focus: what was recorded is sent, as a mouse let go would.
+    if (keyRelease_->isActive()) {
+        keyRelease_->stop();
+        release(keyReleasedAt_);
+    }
     if (pressed_) release(Clock::now());
     QWidget::focusOutEvent(event);
 }

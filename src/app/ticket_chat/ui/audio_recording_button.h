@@ -22,6 +22,9 @@ class AudioRecordingButton : public QWidget {
 public:
     static constexpr int kStartDelayMs = 100;
     static constexpr int kCancelDistance = 150;
+    // How long a key let go waits for a press of the same moment (the key's repeat) before the
+    // button is let go.
+    static constexpr int kKeyRepeatGraceMs = 50;
 
     explicit AudioRecordingButton(QWidget* parent = nullptr);
 
@@ -96,6 +99,10 @@ private:
     // The microphone got ready while held: recording starts from then.
     std::optional<std::chrono::steady_clock::time_point> readyAt_;
     QTimer* startDelay_;
+    // A hold key let go, not acted on yet: when (for the note) and the event's own time.
+    QTimer* keyRelease_;
+    std::chrono::steady_clock::time_point keyReleasedAt_;
+    quint64 keyReleaseStamp_ = 0;
     QVariantAnimation* pulse_;
     QWidget* pill_ = nullptr;
 };
