@@ -465,49 +465,55 @@ private slots:
         QVERIFY(draftText().isEmpty());
     }
 
-    void unknownOutcomeInvitesNoSecondBooking()
+    // A request whose answer is lost is looked up in the requester's own bookings, read before it
+    // went out and again after: only a booking that was not there before counts as this one.
+    void lostAnswers_data()
     {
-        // The backend creates the booking; its answer is cut short.
-        standin::Override cut;
-        cut.announcedLength = 4096;
-        f->backend().overrideNext("POST", u"/api/bookings"_s, cut);
+        QTest::addColumn<QString>("fate");
+        QTest::addColumn<bool>("earlierOne");  // the requester already has a booking like this one
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<int>("made");
+        QTest::addColumn<bool>("draftKept");
+        const QString sent = u"info 7000ms: Your request was sent. You will find it in your bookings."_s;
+        const QString mayBe = u"warning 10000ms: Your request was sent, but its answer did not arrive, so it may have been "
+                              "created. Check your bookings before sending it again."_s;
+        const QString notSaved = u"error 7000ms: The server's answer did not arrive, and the change is not there: it was "
+                                 "not saved. Try again."_s;
+        const QString again = u"show fluxo-dados 3/4 new"_s;
+        QTest::newRow("cut short after creating") << u"cut"_s << false << sent << u"own bookings"_s << 1 << false;
+        QTest::newRow("cut short, an earlier one too") << u"cut"_s << true << sent << u"own bookings"_s << 2 << false;
+        QTest::newRow("closed before creating") << u"closed"_s << false << notSaved << again << 0 << true;
+        QTest::newRow("closed before creating, an earlier one") << u"closed"_s << true << notSaved << again << 1 << true;
+        QTest::newRow("own bookings unreadable") << u"unread"_s << false << mayBe << u"own bookings"_s << 1 << true;
+    }
+    void lostAnswers()
+    {
+        QFETCH(QString, fate);
+        QFETCH(bool, earlierOne);
+        QFETCH(QString, told);
+        QFETCH(QString, then);
+        QFETCH(int, made);
+        QFETCH(bool, draftKept);
+        if (earlierOne)
+            f->backend().data().bookings.add(QJsonObject{{u"id"_s, u"bk_earlier"_s}, {u"kind"_s, u"ENGAGEMENT"_s},
+                                                         {u"companyName"_s, u"Acme"_s}, {u"date"_s, u"2031-03-12"_s},
+                                                         {u"startTime"_s, u"09:00"_s}, {u"status"_s, u"CREATED"_s},
+                                                         {u"createdById"_s, userId}});
+        standin::Override lost;
+        if (fate == u"closed"_s) lost.dropConnection = true;
+        else lost.cutAfterBytes = 0;
+        f->backend().setOverride("POST", u"/api/bookings"_s, lost);
+        if (fate == u"unread"_s) f->backend().overrideNext("GET", u"/api/bookings"_s, {500, QByteArray("{}")});
         startFlow(FlowKind::engagement);
         walkEngagement(u"ORVO_VISIT"_s);
         step(FlowStep::attendees).onAttendees(kAttendees);
-        QTRY_COMPARE(screen->log.last(), u"own bookings"_s);
-        QCOMPARE(bookingsInBackend(), 1);
-        const QString told = screen->log.at(screen->log.size() - 2);
-        QVERIFY2(told.startsWith(u"warning"_s), qPrintable(told));
-        QVERIFY(told.contains(u"may have been created"_s));
-        for (const QString& line : screen->log) {
-            QVERIFY2(!line.contains(u"Error creating booking"_s), qPrintable(line));
-            QVERIFY(!line.contains(u"celebrate"_s));
-        }
-        QVERIFY(!screen->log.contains(u"show fluxo-dados 3/4 new"_s));  // nothing invites sending it again
-        QVERIFY(!draftText().isEmpty());  // nothing lost if it was not created
-    }
-
-    void unknownOutcomes_data()
-    {
-        QTest::addColumn<bool>("refused");
-        QTest::addColumn<QString>("failure");
-        QTest::newRow("answer refused") << true << u"ApiException"_s;
-        QTest::newRow("no connection") << true << u"SocketException: Connection refused (connection refused), host: x"_s;
-        QTest::newRow("unknown host") << true << u"SocketException: Failed host lookup: 'x' (failed host lookup)"_s;
-        QTest::newRow("handshake") << true << u"HandshakeException: Handshake error in client (handshake failed, ...)"_s;
-        QTest::newRow("reset") << false << u"SocketException: Connection reset by peer (connection reset), host: x"_s;
-        QTest::newRow("timed out") << false << u"TimeoutException"_s;
-        QTest::newRow("redirect") << false << u"RedirectException: Redirect to another origin refused (redirect refused)"_s;
-    }
-    void unknownOutcomes()
-    {
-        QFETCH(bool, refused);
-        QFETCH(QString, failure);
-        std::exception_ptr e;
-        if (failure == u"ApiException"_s) e = std::make_exception_ptr(ApiException(u"Full"_s));
-        else if (failure == u"TimeoutException"_s) e = std::make_exception_ptr(TimeoutException(30));
-        else e = std::make_exception_ptr(NetworkException(failure));
-        QCOMPARE(submitFailureOf(e), refused ? SubmitFailure::notCreated : SubmitFailure::unknown);
+        QTRY_COMPARE(screen->log.last(), then);
+        QCOMPARE(screen->log.at(screen->log.size() - 2), told);
+        QCOMPARE(bookingsInBackend(), made);
+        QCOMPARE(f->backend().countRequests("POST", u"/api/bookings"_s), 1);
+        QVERIFY(!screen->log.contains(u"celebrate"_s));
+        QCOMPARE(!draftText().isEmpty(), draftKept);  // nothing lost where it may not have been created
     }
 
     void replyWithoutAnId()

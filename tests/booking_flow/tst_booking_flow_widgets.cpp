@@ -687,7 +687,8 @@ private slots:
         QTRY_COMPARE(f->router()->location(), u"/app/my-bookings"_s);
         QCOMPARE(f->backend->data().bookings.all().size(), 1);
         const QStringList toasts = f->toasts();
-        QVERIFY2(toasts.size() == 1 && toasts.first().contains(u"may have been created"_s), qPrintable(toasts.join('\n')));
+        // Looked up in the own bookings: it is there, so it was sent.
+        QVERIFY2(toasts == QStringList{u"Your request was sent. You will find it in your bookings."_s}, qPrintable(toasts.join('\n')));
         for (const QString& t : toasts) QVERIFY(!t.contains(u"Error creating booking"_s));
         QVERIFY(!shownChild<QWidget>(f->app.get(), u"fakeStep-fluxo-dados"_s));
     }

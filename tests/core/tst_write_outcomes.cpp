@@ -185,6 +185,14 @@ void TstWriteOutcomes::lostAnswers_data()
              return room_writes::create(a, body);
          },
          "POST", u"/api/rooms"_s, u"/api/rooms"_s, u"Look at the room's bookings for that day before booking again."_s},
+        {"booking request",
+         [](ApiService& a) {
+             const QJsonObject body{{u"kind"_s, u"EVENT"_s},         {u"companyName"_s, u"All hands"_s},
+                                    {u"date"_s, u"2031-03-12"_s},    {u"startTime"_s, u"09:00"_s},
+                                    {u"duration"_s, u"TWO_HOURS"_s}, {u"eventDates"_s, QJsonArray{u"2031-03-12"_s}}};
+             return booking_flow_writes::createBooking(a, JsonBody(body));
+         },
+         "POST", u"/api/bookings"_s, u"/api/bookings"_s, QString(), {}, kMaySaved + u"Check before trying again."_s},
         {"room booking approve", [](ApiService& a) { return room_writes::approve(a, kRoomId); }, "POST", room + u"/approve"_s,
          room, kBookingWhere},
         {"room booking request edit", [](ApiService& a) { return room_writes::requestEdit(a, kRoomId, u"Purpose?"_s); }, "POST",

@@ -1,6 +1,6 @@
 #include "booking_flow/booking_flow_service.h"
 
-#include "booking_flow/booking_flow_api.h"
+#include "booking_flow/booking_flow_writes.h"
 #include "core/draft_store.h"
 #include "bookings/booking_writes.h"
 #include "bookings/bookings_api.h"
@@ -46,27 +46,6 @@ std::optional<QString> createdId(const QJsonObject& reply)
 }
 
 }  // namespace
-
-SubmitFailure submitFailureOf(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ApiException&) {
-        return SubmitFailure::notCreated;  // the backend answered and refused
-    } catch (const UnauthorizedException&) {
-        return SubmitFailure::notCreated;
-    } catch (const TimeoutException&) {
-        return SubmitFailure::unknown;
-    } catch (const NetworkException& e) {
-        // Failures before the request could reach the backend: nothing was created.
-        for (const char* phrase : {"(failed host lookup)", "(connection refused)", "(handshake failed",
-                                   "(network is unreachable)"})
-            if (e.text().contains(QLatin1String(phrase))) return SubmitFailure::notCreated;
-        return SubmitFailure::unknown;
-    } catch (...) {
-        return SubmitFailure::notCreated;
-    }
-}
 
 FlowKind BookingFlowService::nextKind()
 {
@@ -324,30 +303,26 @@ QCoro::Task<void> BookingFlowService::submit()
         co_return;
     }
     presenter_->showProgress();
-    std::exception_ptr failure;
-    QJsonObject reply;
-    try {
-        reply = co_await booking_flow_api::createBooking(ApiService::instance(), state_.bookingBody());
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const WriteResult sent = co_await booking_flow_writes::createBooking(ApiService::instance(), state_.bookingBody());
     presenter_->hideProgress();
 
-    if (failure) {
+    if (sent.unsure()) {
         if (!presenter_->isLive()) co_return;
-        if (submitFailureOf(failure) == SubmitFailure::unknown) {
-            // The booking may exist: sending it again could make a second one. The draft stays, so
-            // nothing is lost if it does not; the own bookings show which it is.
-            presenter_->notify(FlowNotice::warning,
-                               tr(u"Your request was sent, but its answer did not arrive, so it may have been created. "
-                                  "Check your bookings before sending it again."_s),
-                               kUnknownOutcomeMs);
-            presenter_->openOwnBookings(std::nullopt);
-            co_return;
-        }
-        // Refused: everything entered stays, and the flow goes on from the base information.
-        presenter_->notify(FlowNotice::error, trArgs(u"Error creating booking: %s"_s, {errorMessage(failure)}),
-                           kCreateErrorMs);
+        // The booking may exist: sending it again could make a second one. The draft stays, so
+        // nothing is lost if it does not; the own bookings show which it is.
+        presenter_->notify(FlowNotice::warning,
+                           tr(u"Your request was sent, but its answer did not arrive, so it may have been created. "
+                              "Check your bookings before sending it again."_s),
+                           kUnknownOutcomeMs);
+        presenter_->openOwnBookings(std::nullopt);
+        co_return;
+    }
+    if (sent.failed()) {
+        if (!presenter_->isLive()) co_return;
+        // Refused, or lost and not there: everything entered stays, and the flow goes on from the
+        // base information.
+        const QString why = replyLost(sent.failure) ? sent.message : trArgs(u"Error creating booking: %s"_s, {sent.message});
+        presenter_->notify(FlowNotice::error, why, kCreateErrorMs);
         show(FlowStep::baseInfo, true);
         co_return;
     }
@@ -357,7 +332,8 @@ QCoro::Task<void> BookingFlowService::submit()
     state_.submitted = true;
     clearDraft();
     state_.resetData();
-    const std::optional<QString> id = createdId(reply);
+    // Found by the look-up after its answer was lost: sent, with no answer to name it.
+    const std::optional<QString> id = createdId(sent.reply);
     if (!id) {
         // Accepted, but the reply names no booking: nothing to celebrate or open, nothing to retry.
         if (presenter_->isLive()) {

@@ -15,16 +15,6 @@ namespace orvo {
 
 class AuthProvider;
 
-// How a booking request that failed ended, as far as the client can tell.
-enum class SubmitFailure {
-    // The backend answered with a refusal, or the request never left: nothing was created.
-    notCreated,
-    // The request went out and no complete answer came back (a reply cut short, a dropped
-    // connection, a time-out): the booking may exist.
-    unknown,
-};
-SubmitFailure submitFailureOf(const std::exception_ptr& failure);
-
 // Runs one booking flow: a new engagement, a new event, or the edit of a booking. It holds the
 // flow's state, opens each step through the presenter, decides what comes next and what Back does,
 // keeps the draft of a new booking in the preferences after each step, and sends the booking

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/json_body.h"
 #include "core/write_outcome.h"
 
 #include <QJsonObject>
@@ -21,6 +22,12 @@ QCoro::Task<WriteResult> saveFit(ApiService& api, QJsonObject answers, QString o
                                  std::optional<QString> vertical);
 
 QString whereToCheckFit();
+
+// The booking request (POST /api/bookings). The requester's own bookings are read just before it
+// goes out; when its answer is lost, they are read again, and a booking of the same kind and
+// organization that was not there before is this one. When the first read fails there is nothing
+// to compare with, and a lost answer leaves the request unsure.
+QCoro::Task<WriteResult> createBooking(ApiService& api, JsonBody body);
 
 }  // namespace booking_flow_writes
 }  // namespace orvo
