@@ -621,6 +621,33 @@ private slots:
         test::await(std::move(third));
     }
 
+    // A panel of choices opens with none of them chosen: it holds the keyboard itself (Tab goes
+    // into it) and shows no ring, neither round a choice nor round the panel; Tab then shows one.
+    void aPanelOpensWithNoRing()
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        FocusRing ring;
+        QTest::keyClick(window->windowHandle(), Qt::Key_Shift);  // the keyboard is what was used last
+        auto* route = new PanelRoute(window.get(), PanelRoute::Form::Dialog);
+        auto* box = new QWidget;
+        auto* layout = new QVBoxLayout(box);
+        auto* first = new QCheckBox(QStringLiteral("C-Level"), box);
+        layout->addWidget(first);
+        layout->addWidget(new QCheckBox(QStringLiteral("Technical Team"), box));
+        route->setContent(box);
+        route->open();
+        QTRY_VERIFY(route->hasFocus());
+        QCoreApplication::processEvents();
+        QVERIFY(ring.keyboardMode());
+        QVERIFY2(!ring.isShown(), ring.target() ? qPrintable(ring.target()->objectName()) : "");
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        QTRY_VERIFY(first->hasFocus());
+        QTRY_VERIFY(ring.isShown());
+        QCOMPARE(ring.target(), first);
+        route->close();
+    }
+
     // Keys typed as a panel opens, before its field has the keyboard: from the answer of a question
     // that opens it ("Resume", given with Enter), and while it opens, they reach its first field in the order typed;
     // a panel with no text field takes none of them (a Space is no press of its button), and a

@@ -135,7 +135,10 @@ QList<QPointer<PanelRoute>>& allRoutes()
 PanelRoute::PanelRoute(QWidget* window, Form form) : QWidget(window), window_(window), form_(form)
 {
     setAttribute(Qt::WA_NoSystemBackground);
+    // The panel holds the keyboard itself while none of its controls has it (Tab goes into it):
+    // nothing is chosen then, so the focus ring shows round nothing, least of all round the panel.
     setFocusPolicy(Qt::StrongFocus);
+    setProperty("ownFocusLook", true);
     surface_ = new PanelSurface(this, this);
     // A screen reader meets the surface as a dialog named by its title, and the barrier around it
     // by what a press on it does.
