@@ -22,7 +22,9 @@ public:
         userId = f.addUser(userName, roles);
         f.signIn(userId);
         auth = std::make_unique<AuthProvider>();
-        [&] { QTRY_VERIFY(!auth->isLoading()); }();
+        // On a loaded machine (tests side by side, a build beside them) the session's check has taken
+        // more than QTRY's 5 s.
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!auth->isLoading(), 20000); }();
         AppContext::setAuth(auth.get());
         window.resize(1280, 820);
         new QVBoxLayout(&window);
