@@ -119,6 +119,9 @@ MyApp::MyApp(bool showIntro, QWidget* parent, const QString& startLocation)
     waiting_->setObjectName(QStringLiteral("aguardandoSessao"));
     waiting_->setAutoFillBackground(true);
     waiting_->setPalette(black);
+    // The notices' lane under it is black too: before the look is applied it would take the
+    // platform's window colour, a light band under the black.
+    NoticeRoom::groundUnder(waiting_, ThemeProvider::darkTheme().background);
     auto* center = new QGridLayout(waiting_);
     center->setRowStretch(0, 1);
     center->setRowStretch(3, 1);

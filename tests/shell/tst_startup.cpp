@@ -15,6 +15,7 @@
 #include "core/api_config.h"
 #include "main_window.h"
 #include "my_app.h"
+#include "ui/notice_room.h"
 #include "notifications/local_notification_service.h"
 #include "notifications/unified_notification_service.h"
 #include "platform/audio_recording.h"
@@ -536,6 +537,13 @@ private slots:
         }
         QTRY_COMPARE(backend.heldCount(), 1);
         QVERIFY(root->isWaiting());
+        // Black from edge to edge: the notices' lane at the window's foot continues the waiting
+        // screen's ground.
+        const QImage picture = window.grab().toImage();
+        const QRect lane = NoticeRoom::lane(&window);
+        QVERIFY(!lane.isEmpty());
+        for (const QPoint at : {lane.topLeft(), lane.center(), lane.bottomRight()})
+            QCOMPARE(picture.pixelColor(at * window.devicePixelRatio()), QColor(Qt::black));
         backend.releaseHeld();
         QTRY_VERIFY_WITH_TIMEOUT(!root->isWaiting(), 5000);
         QCOMPARE(env.prefs->values.value(AppVersion::kIntroPreference).toString(), seenAfter);

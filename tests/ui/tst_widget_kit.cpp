@@ -355,6 +355,46 @@ private slots:
         QCOMPARE(laneColor(), theme);
     }
 
+    // The lane is two lines of the body face tall, with the card's padding and its margins, whether
+    // its height was measured ahead (on a thread of its own, as the client starts) or on the spot;
+    // an application font changed after the measure ahead is measured again.
+    void theLaneIsAsTallMeasuredAheadOrOnTheSpot_data()
+    {
+        QTest::addColumn<bool>("ahead");
+        QTest::addColumn<bool>("fontChanged");
+        QTest::newRow("on the spot") << false << false;
+        QTest::newRow("measured ahead") << true << false;
+        QTest::newRow("font changed after the measure ahead") << true << true;
+    }
+
+    void theLaneIsAsTallMeasuredAheadOrOnTheSpot()
+    {
+        QFETCH(bool, ahead);
+        QFETCH(bool, fontChanged);
+        const QFont font = QApplication::font();
+        auto restore = qScopeGuard([font] { QApplication::setFont(font); });
+        const auto laneFont = [] { return ShellStyle::font(nullptr, TypeSize::body); };
+        const auto expected = [&] { return NoticeRoom::kLines * QFontMetrics(laneFont()).lineSpacing() + 2 * NoticeRoom::kPadding + 2 * NoticeRoom::kMargin; };
+        if (ahead) NoticeRoom::measureAhead();
+        if (fontChanged) {
+            // Another face whose lines are spaced otherwise than the one measured ahead.
+            const int measured = expected();
+            for (const char* family : {"Inter", "Noto Sans", "DejaVu Sans", "Quicksand", "Noto Serif"}) {
+                QFont other = font;
+                other.setFamily(QString::fromLatin1(family));
+                QApplication::setFont(other);
+                if (expected() != measured) break;
+            }
+            if (expected() == measured) QSKIP("this system's faces all space their lines alike");
+        }
+        QWidget window;
+        window.resize(400, 300);
+        NoticeRoom::keep(&window);
+        QCOMPARE(NoticeRoom::lane(&window), QRect(0, 300 - expected(), 400, expected()));
+        QCOMPARE(NoticeRoom::contentArea(&window), QRect(0, 0, 400, 300 - expected()));
+        QCOMPARE(NoticeRoom::cardHeight(&window), expected() - 2 * NoticeRoom::kMargin);
+    }
+
     void init() { env = std::make_unique<test::TestEnvironment>(); }
     void cleanup()
     {

@@ -12,7 +12,10 @@
 #include <QPointer>
 #include <QColor>
 #include <QStringList>
+#include <QThread>
 #include <QWidget>
+
+#include <future>
 
 namespace orvo {
 namespace {
@@ -70,6 +73,28 @@ private:
     }
 };
 
+// The lane's font: two lines of the body face at its type size.
+QFont laneFont() { return ShellStyle::font(nullptr, TypeSize::body); }
+
+int laneHeight(const QFont& font)
+{
+    // Two lines of the body face, the card's padding and the lane's margin.
+    const int card = NoticeRoom::kLines * QFontMetrics(font).lineSpacing() + 2 * NoticeRoom::kPadding;
+    return card + 2 * NoticeRoom::kMargin;
+}
+
+// The height measured ahead (measureAhead) and the font it was measured in.
+struct AheadMeasure {
+    QFont font;
+    std::shared_future<int> height;
+};
+
+AheadMeasure& aheadMeasure()
+{
+    static AheadMeasure measure;
+    return measure;
+}
+
 void repaintGround(QWidget* window)
 {
     if (!window) return;
@@ -125,14 +150,27 @@ void NoticeRoom::groundUnder(QWidget* page, const QColor& color)
 void NoticeRoom::keep(QWidget* window)
 {
     if (!window || laneOf(window) > 0) return;
-    // Two lines of the body face, the card's padding and the lane's margin, fixed once: the lane
-    // never changes its height, so nothing above it ever moves for a notice.
-    const QFontMetrics metrics(ShellStyle::font(nullptr, TypeSize::body));
-    const int card = kLines * metrics.lineSpacing() + 2 * kPadding;
-    const int height = card + 2 * kMargin;
+    // Fixed once: the lane never changes its height, so nothing above it ever moves for a notice.
+    const QFont font = laneFont();
+    const AheadMeasure& ahead = aheadMeasure();
+    const bool measured = ahead.height.valid() && ahead.font == font;
+    const int height = measured ? ahead.height.get() : laneHeight(font);
     window->setProperty(kLaneHeight, height);
     window->setContentsMargins(window->contentsMargins() + QMargins(0, 0, 0, height));
     new LaneGround(window);
+}
+
+void NoticeRoom::measureAhead()
+{
+    // The font is taken here, on the window's thread; the thread only measures it (the font
+    // database serves any thread).
+    const QFont font = laneFont();
+    auto done = std::make_shared<std::promise<int>>();
+    aheadMeasure() = {font, done->get_future().share()};
+    QThread* thread = QThread::create([font, done] { done->set_value(laneHeight(font)); });
+    thread->setObjectName(QStringLiteral("notice lane"));
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
 }
 
 QRect NoticeRoom::lane(const QWidget* window)

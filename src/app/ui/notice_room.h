@@ -20,6 +20,13 @@ public:
     // (the application does this as its window is made). A notice keeps it for a window that
     // did not.
     static void keep(QWidget* window);
+    // Measures the lane's height now, on a short-lived thread of its own, in the application's
+    // font as it is now. The first text measure of a run loads the system's font configuration
+    // (some ten milliseconds and more), and keep() would otherwise do it on the window's thread
+    // just before its first frame. keep() takes the height measured ahead while the application's
+    // font is still the one measured (waiting for the measure if it has not ended yet); else it
+    // measures on the spot. The height is the same either way.
+    static void measureAhead();
     // `page` paints a ground of its own, `color`, which the lane continues while the page shows, so
     // that a dark page does not end in a band of the theme's light window colour.
     static void groundUnder(QWidget* page, const QColor& color);
