@@ -830,8 +830,9 @@ private slots:
             const int row = view->conversationModel()->rowOfMessage(chat->conversation()->messages().at(message).id);
             return view->conversationDelegate()->partText(row, {ChatHit::Action::toggleAudio, 0});
         };
-        QCOMPARE(said(0), u"Play voice note, 00:00 of 00:03"_s);
-        QCOMPARE(said(1), u"Play voice note, 00:00 of 00:00"_s);
+        // (The rows follow the messages once the burst of live events is rendered.)
+        QTRY_COMPARE(said(0), u"Play voice note, 00:00 of 00:03"_s);
+        QTRY_COMPARE(said(1), u"Play voice note, 00:00 of 00:00"_s);
         view->viewport()->grab();
         QCOMPARE(f->backend->countRequests("GET", elsewhere), 0);
     }

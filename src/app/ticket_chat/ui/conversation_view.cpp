@@ -947,6 +947,7 @@ qint64 ConversationDelegate::shownLength(const QString& url, qint64 durationMs) 
 QList<ChatPart> ConversationDelegate::partsOf(int row, int width) const
 {
     using Kind = ConversationModel::Row::Kind;
+    if (row < 0 || row >= model_->rowCount()) return {};
     const ConversationModel::Row& r = model_->row(row);
     if (r.kind != Kind::openingCard && r.kind != Kind::message && r.kind != Kind::pending) return {};
     const Layout& l = layout(row, width);
@@ -976,6 +977,7 @@ QList<ChatPart> ConversationDelegate::partsOf(int row, int width) const
 QString ConversationDelegate::partText(int row, const ChatHit& hit) const
 {
     using Kind = ConversationModel::Row::Kind;
+    if (row < 0 || row >= model_->rowCount()) return {};
     const ConversationModel::Row& r = model_->row(row);
     const TicketConversation* c = model_->conversation();
     if (hit.action == ChatHit::Action::retry) return orvo::tr(u"Not sent. Send again"_s);

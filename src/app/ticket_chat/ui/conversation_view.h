@@ -212,6 +212,9 @@ private:
 // The conversation's list: starts at the newest message, keeps the place a person scrolled to
 // when rows come and go (older pages above, new messages below), follows new messages while the
 // newest is in view, asks for older messages near the top, and plays audio attachments inline.
+// It is one stop of Tab: there Up, Down, Home and End go from part to part of the rows (the parts
+// a click acts on), the window's focus ring round the current one; Enter and Space act on it as a
+// click does; Page Up and Page Down scroll.
 class ConversationView : public QListView {
     Q_OBJECT
 public:
