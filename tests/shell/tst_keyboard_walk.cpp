@@ -4,8 +4,9 @@
 // is enabled, and Shift+Tab reaches the same ones; every control reached says what it is to a
 // screen reader: an accessible name, and more than a bare number; no control or row on show is
 // named by a raw id, no two rows of one list share a name, and one control at most says it has the
-// keyboard focus. Ctrl+F goes to a page's search, and the command palette offers "New ticket" to
-// those who open tickets, whose page opens ready for the title typed at once.
+// keyboard focus; a list given the keyboard paints where it is. Ctrl+F goes to a page's search, and
+// the command palette offers "New ticket" to those who open tickets, whose page opens ready for
+// the title typed at once.
 #include "realtime_fixture.h"
 #include "page_settle.h"
 #include "demo_catalogue/demo_catalogue.h"
@@ -128,6 +129,23 @@ bool showsNoFocus(const QWidget* w)
 {
     if (!qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QAbstractItemView*>(w)) return false;
     return !qobject_cast<const QTextEdit*>(w) && !qobject_cast<const QPlainTextEdit*>(w) && !w->inherits("orvo::WrappingTextEdit");
+}
+
+// A list shows where the keyboard is by what it paints (its current row, or the part of a row a
+// conversation's keys act on), which the window's ring leaves to it: given the keyboard by Tab, it
+// paints something other than it did without it.
+bool paintsNoFocus(QAbstractItemView* view, const QList<QWidget*>& controls)
+{
+    QWidget* other = nullptr;
+    for (QWidget* c : controls)
+        if (c != view && !view->isAncestorOf(c)) other = c;
+    if (!other) return false;
+    other->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    const QImage without = view->grab().toImage();
+    view->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    return view->hasFocus() && view->grab().toImage() == without;
 }
 
 // What a screen reader could not name: a control with no name, or one named by a bare number.
@@ -358,6 +376,9 @@ private slots:
             for (const QString& problem : unnamed(controls)) findings << where + u": "_s + problem;
             // Read with the keyboard on the last control the walk left it on.
             for (const QString& problem : ambiguous(s.window.window())) findings << where + u": "_s + problem;
+            for (QWidget* c : controls)
+                if (auto* view = qobject_cast<QAbstractItemView*>(c); view && paintsNoFocus(view, controls))
+                    findings << where + u": a list that paints nothing where the keyboard is: "_s + describe(c);
         }
         findings.removeDuplicates();
         for (const QString& finding : std::as_const(findings)) qInfo().noquote() << finding;

@@ -37,6 +37,7 @@
 #include "ui/wrapping_text_edit.h"
 #include "test_main.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QKeyEvent>
@@ -198,6 +199,43 @@ class TestTicketChatWidget : public QObject {
     QString upload(const QByteArray& bytes, const QString& name)
     {
         return await(ApiService::instance().uploadAttachment(bytes, name)).value(QStringLiteral("url")).toString();
+    }
+    // A chat whose rows have parts that act, oldest first: a picture, a voice note (its play and
+    // download buttons) and a text whose send failed (its retry), in a window with the keyboard.
+    TicketChatWidget* openChatWithParts()
+    {
+        TicketChatWidget* chat = openChat({u"USER"_s});
+        if (!chat) return nullptr;
+        app->window.resize(880, 720);
+        const QString messages = u"/api/tickets/"_s + ticketId + u"/messages"_s;
+        const auto post = [&](const QString& name, const QByteArray& bytes, const QString& mime) {
+            const QJsonArray attachments{QJsonObject{{u"fileName"_s, name}, {u"fileUrl"_s, upload(bytes, name)}, {u"fileSize"_s, bytes.size()},
+                                                     {u"mimeType"_s, mime}}};
+            await(ApiService::instance().post(messages, JsonBody{{u"content"_s, QString()}, {u"attachments"_s, attachments}}));
+        };
+        post(u"shot.png"_s, png(), u"image/png"_s);
+        post(u"note.m4a"_s, QByteArray(4096, 'a'), u"audio/mp4"_s);
+        if (!QTest::qWaitFor([chat] { return chat->conversation()->messages().size() == 2; }, 5000)) return nullptr;
+        f->backend->overrideNext("POST", messages, {.status = 500});
+        QTest::keyClicks(chat->composer(), u"Is anyone there?"_s);
+        QTest::keyClick(chat->composer(), Qt::Key_Return);
+        if (!QTest::qWaitFor([chat] { return !chat->conversation()->pending().isEmpty() && chat->conversation()->pending().first().hasFailed; }, 5000))
+            return nullptr;
+        app->window.show();
+        if (!QTest::qWaitForWindowExposed(&app->window)) return nullptr;
+        QApplication::setActiveWindow(&app->window);
+        return chat;
+    }
+    // The action of the part the keyboard is on, and what a screen reader hears of it.
+    static ChatHit::Action currentAction(ConversationView* view)
+    {
+        return view->currentPart() ? view->currentPart()->hit.action : ChatHit::Action::none;
+    }
+    static QString spokenFocus(ConversationView* view)
+    {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+        QAccessibleInterface* row = list ? list->focusChild() : nullptr;
+        return row ? row->text(QAccessible::Name) : QString();
     }
 
 private slots:
@@ -601,6 +639,202 @@ private slots:
         QTest::keyClick(viewer, Qt::Key_Tab);
         QTRY_VERIFY(ring.isShown());
         QVERIFY(ring.target() != viewer);
+    }
+
+    // The conversation is one stop of Tab between the header and the composer. Reached, it shows
+    // the ring round its newest part on show (the failed text's retry), in the ring's own colour,
+    // and tells a screen reader its name and that part; the window's ring does not go round it.
+    void tabReachesTheConversationsNewestPart()
+    {
+        FocusRing ring;
+        TicketChatWidget* chat = openChatWithParts();
+        QVERIFY(chat);
+        ConversationView* view = chat->conversationView();
+        auto* emoji = chat->findChild<QToolButton*>(u"chatEmoji"_s);
+        emoji->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(emoji->hasFocus());
+        QTest::keyClick(emoji, Qt::Key_Tab, Qt::ShiftModifier);
+        QTRY_VERIFY(view->hasFocus());
+        QCOMPARE(currentAction(view), ChatHit::Action::retry);
+        QCOMPARE(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name), u"Conversation"_s);
+        QVERIFY2(spokenFocus(view).startsWith(u"Not sent. Send again; "_s), qPrintable(spokenFocus(view)));
+        QVERIFY(!ring.isShown() || ring.target() != view);
+        // The ring: the focus colour just outside the part's edge.
+        const std::optional<QRect> part = view->currentPartRect();
+        QVERIFY(part);
+        QImage shot = view->viewport()->grab().toImage();
+        const QColor focus = ShellStyle::focusRingColor();
+        const auto ringAt = [&](int x, int y) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                const QColor c = shot.pixelColor(x + dx, y);
+                if (std::abs(c.red() - focus.red()) + std::abs(c.green() - focus.green()) + std::abs(c.blue() - focus.blue()) < 60) return true;
+            }
+            return false;
+        };
+        const int y = part->center().y();
+        const int out = FocusRing::kGap + FocusRing::kWidth / 2;
+        QVERIFY(ringAt(part->left() - out, y));
+        QVERIFY(ringAt(part->right() + out, y));
+        // On to the composer's first control, and back.
+        QTest::keyClick(view, Qt::Key_Tab);
+        QTRY_VERIFY(emoji->hasFocus());
+        shot = view->viewport()->grab().toImage();
+        QVERIFY(!ringAt(part->left() - out, y));
+    }
+
+    // Up and Down go from part to part across rows in reading order, Home and End to the first and
+    // the last; each is said as what it is (a voice note with its times as shown).
+    void arrowsMoveBetweenParts()
+    {
+        TicketChatWidget* chat = openChatWithParts();
+        QVERIFY(chat);
+        ConversationView* view = chat->conversationView();
+        view->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(view->hasFocus());
+        using A = ChatHit::Action;
+        const QList<std::pair<Qt::Key, A>> steps{{Qt::Key_Up, A::downloadAudio}, {Qt::Key_Up, A::toggleAudio}, {Qt::Key_Up, A::openAttachment},
+                                                 {Qt::Key_Up, A::openAttachment}, {Qt::Key_Down, A::toggleAudio}, {Qt::Key_End, A::retry},
+                                                 {Qt::Key_Home, A::openAttachment}, {Qt::Key_Down, A::toggleAudio}};
+        QStringList walked;
+        for (const auto& [key, expected] : steps) {
+            QTest::keyClick(view, key);
+            QCOMPARE(currentAction(view), expected);
+            QVERIFY(view->currentPartRect());
+            walked << spokenFocus(view).section(u"; "_s, 0, 0);
+        }
+        QCOMPARE(walked, (QStringList{u"Download note.m4a"_s, u"Play voice note, 00:00 of 00:00"_s, u"Open image shot.png"_s, u"Open image shot.png"_s,
+                                      u"Play voice note, 00:00 of 00:00"_s, u"Not sent. Send again"_s, u"Open image shot.png"_s,
+                                      u"Play voice note, 00:00 of 00:00"_s}));
+    }
+
+    // Enter and Space on a part do what a click on it does.
+    void keysActOnTheCurrentPart_data()
+    {
+        QTest::addColumn<int>("part");  // ChatHit::Action
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space on a voice note's play") << int(ChatHit::Action::toggleAudio) << int(Qt::Key_Space);
+        QTest::newRow("Enter on a voice note's play") << int(ChatHit::Action::toggleAudio) << int(Qt::Key_Return);
+        QTest::newRow("Enter on its download") << int(ChatHit::Action::downloadAudio) << int(Qt::Key_Return);
+        QTest::newRow("Enter on a picture") << int(ChatHit::Action::openAttachment) << int(Qt::Key_Return);
+        QTest::newRow("Enter on a failed text") << int(ChatHit::Action::retry) << int(Qt::Key_Return);
+        QTest::newRow("Space on a failed text") << int(ChatHit::Action::retry) << int(Qt::Key_Space);
+    }
+    void keysActOnTheCurrentPart()
+    {
+        QFETCH(int, part);
+        QFETCH(int, key);
+        HeldMediaModule media;
+        TicketChatWidget* chat = openChatWithParts();
+        QVERIFY(chat);
+        ConversationView* view = chat->conversationView();
+        view->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(view->hasFocus());
+        QTest::keyClick(view, Qt::Key_Home);
+        for (int i = 0; i < 5 && int(currentAction(view)) != part; ++i) QTest::keyClick(view, Qt::Key_Down);
+        QCOMPARE(int(currentAction(view)), part);
+        QList<ChatMedia> downloads;
+        connect(view, &ConversationView::downloadRequested, view, [&downloads](const ChatMedia& m) { downloads << m; });
+        const QString messages = u"/api/tickets/"_s + ticketId + u"/messages"_s;
+        const qsizetype posted = f->backend->countRequests("POST", messages);
+        QTest::keyClick(view, Qt::Key(key));
+        switch (ChatHit::Action(part)) {
+        case ChatHit::Action::toggleAudio: {
+            // The player is asked to play the note, as a click asks it.
+            QVERIFY(view->conversationDelegate()->gettingReady);
+            QVERIFY2(spokenFocus(view).startsWith(u"Voice note getting ready, 00:00 of 00:00"_s), qPrintable(spokenFocus(view)));
+            media.load();
+            QTRY_COMPARE(media.kit().players.size(), 1);
+            ListingPlayer* player = media.kit().players.first();
+            QCOMPARE(player->lastTransport(), u"play"_s);
+            QCOMPARE(player->source().toString(), ApiConfig::baseUrl() + chat->conversation()->messages().at(1).attachments.first().fileUrl);
+            player->report(MediaPlayer::State::playing);
+            QTRY_VERIFY2(spokenFocus(view).startsWith(u"Pause voice note"_s), qPrintable(spokenFocus(view)));
+            break;
+        }
+        case ChatHit::Action::downloadAudio:
+            QCOMPARE(downloads.size(), 1);
+            QCOMPARE(downloads.first().fileName, u"note.m4a"_s);
+            break;
+        case ChatHit::Action::openAttachment: {
+            QTRY_COMPARE(PanelRoute::routesOf(&app->window).size(), 1);
+            auto* viewer = app->window.findChild<MediaViewer*>();
+            QVERIFY(viewer);
+            QCOMPARE(viewer->page()->objectName(), u"viewerImage"_s);
+            break;
+        }
+        case ChatHit::Action::retry:
+            // Sent again; once its message is in, the keyboard is on the part next to it.
+            QTRY_COMPARE(f->backend->countRequests("POST", messages), posted + 1);
+            QTRY_VERIFY(chat->conversation()->pending().isEmpty());
+            QTRY_COMPARE(currentAction(view), ChatHit::Action::downloadAudio);
+            QVERIFY(view->hasFocus());
+            break;
+        default: QFAIL("no such part");
+        }
+        QCOMPARE(downloads.size(), part == int(ChatHit::Action::downloadAudio) ? 1 : 0);
+    }
+
+    // The keyboard stays on its part, on the same message, while rows come and go around it: a live
+    // message arrives before the failed entry it is on (whose row moves down), a reload rebuilds them.
+    void thePartStaysOnItsMessage()
+    {
+        TicketChatWidget* chat = openChatWithParts();
+        QVERIFY(chat);
+        ConversationView* view = chat->conversationView();
+        view->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(view->hasFocus());
+        QCOMPARE(currentAction(view), ChatHit::Action::retry);
+        const QString entryRow = view->currentPart()->row;
+        const int rowsBefore = view->conversationModel()->rowCount();
+        await(ApiService::instance().post(u"/api/tickets/"_s + ticketId + u"/messages"_s, JsonBody{{u"content"_s, u"A live one"_s}}));
+        QTRY_COMPARE(view->conversationModel()->rowCount(), rowsBefore + 1);
+        QCOMPARE(currentAction(view), ChatHit::Action::retry);
+        QCOMPARE(view->currentPart()->row, entryRow);
+        QVERIFY(view->currentPartRect());
+        // Up from it skips the text and goes to the voice note.
+        QTest::keyClick(view, Qt::Key_Up);
+        QCOMPARE(currentAction(view), ChatHit::Action::downloadAudio);
+        const QString noteRow = view->currentPart()->row;
+        // A reload rebuilds every row: still on the note's download.
+        await(chat->conversation()->load());
+        QCOMPARE(view->currentPart()->row, noteRow);
+        QCOMPARE(currentAction(view), ChatHit::Action::downloadAudio);
+    }
+
+    // A voice note recorded here shows its length, read from its file, once sent; a note that is not
+    // on this machine shows none until it is played (it is not fetched to learn it).
+    void ownVoiceNoteShowsItsLength()
+    {
+        TicketChatWidget* chat = openChat({u"USER"_s}, false, true);
+        QVERIFY(chat);
+        recorderModule->load();
+        HeldRecorder& recorder = recorderModule->recorder();
+        QTRY_COMPARE(recorder.prepared, 1);
+        recorder.setReadiness(platform::AudioRecording::Readiness::Ready);
+        auto* button = chat->findChild<AudioRecordingButton*>(u"recordButton"_s);
+        QVERIFY(QTest::qWaitForWindowExposed(&app->window));
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(24, 24));
+        QTRY_VERIFY(chat->conversation()->isRecording());
+        f->clock.advance(3000);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(24, 24));
+        QTRY_VERIFY(recorder.isStopping());
+        recorder.finishStop(0, voiceNoteFile(3000));
+        QTRY_COMPARE(chat->conversation()->messages().size(), 1);
+        QTRY_VERIFY(chat->conversation()->pending().isEmpty());
+        const QString elsewhere = upload(voiceNoteFile(5000), u"audio_1.m4a"_s);
+        const QJsonArray attachments{QJsonObject{{u"fileName"_s, u"audio_1.m4a"_s}, {u"fileUrl"_s, elsewhere}, {u"fileSize"_s, 100}, {u"mimeType"_s, u"audio/mp4"_s}}};
+        await(ApiService::instance().post(u"/api/tickets/"_s + ticketId + u"/messages"_s, JsonBody{{u"content"_s, QString()}, {u"attachments"_s, attachments}}));
+        QTRY_COMPARE(chat->conversation()->messages().size(), 2);
+        ConversationView* view = chat->conversationView();
+        const auto said = [&](int message) {
+            const int row = view->conversationModel()->rowOfMessage(chat->conversation()->messages().at(message).id);
+            return view->conversationDelegate()->partText(row, {ChatHit::Action::toggleAudio, 0});
+        };
+        // (The rows follow the messages once the burst of live events is rendered.)
+        QTRY_COMPARE(said(0), u"Play voice note, 00:00 of 00:03"_s);
+        QTRY_COMPARE(said(1), u"Play voice note, 00:00 of 00:00"_s);
+        view->viewport()->grab();
+        QCOMPARE(f->backend->countRequests("GET", elsewhere), 0);
     }
 
     // What was typed and not sent survives the session: after signing in again as the same user,

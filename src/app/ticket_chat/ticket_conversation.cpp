@@ -17,6 +17,7 @@
 #include "platform/plugin_registry.h"
 #include "platform/worker_pool.h"
 #include "support/support_writes.h"
+#include "ticket_chat/attachment_kinds.h"
 #include "ticket_chat/chat_channel.h"
 #include "ticket_chat/voice_note_folder.h"
 #include "ticket_chat/voice_note_length.h"
@@ -319,15 +320,17 @@ void TicketConversation::settleShownEntries(const QSet<QString>& shownBefore)
         const QString id = e->id;
         e = pending_.erase(e);
         any = true;
+        emit entrySettled(id, shown->id);
         emit failureOutdated(id);
     }
     if (any) emit changed();
 }
 
-void TicketConversation::settle(QList<PendingEntry>::iterator entry)
+void TicketConversation::settle(QList<PendingEntry>::iterator entry, const QString& messageId)
 {
     const QString id = entry->id;
     pending_.erase(entry);
+    emit entrySettled(id, messageId);
     emit failureOutdated(id);
 }
 
@@ -372,6 +375,12 @@ void TicketConversation::close()
     }
     sendTyping(false);
     sendRecording(false);
+}
+
+std::optional<qint64> TicketConversation::voiceNoteLength(const QString& pathOrAddress) const
+{
+    if (const auto it = voiceLengths_.constFind(pathOrAddress); it != voiceLengths_.cend()) return *it;
+    return std::nullopt;
 }
 
 bool TicketConversation::sessionEnded() const { return endedSince(sessionPeriod_); }
@@ -632,7 +641,7 @@ void TicketConversation::addMessage(const TicketMessage& message)
                               [&](const PendingEntry& e) { return !e.hasFailed && matches(e, message); });
     if (match == pending_.end())
         match = std::find_if(pending_.begin(), pending_.end(), [&](const PendingEntry& e) { return matches(e, message); });
-    if (match != pending_.end()) settle(match);
+    if (match != pending_.end()) settle(match, message.id);
     // In creation order, after those made at the same moment: a live message goes last, found from
     // the end (sorting the whole window for each message of a flood of thousands held the window).
     qsizetype at = messages_.size();
@@ -1110,6 +1119,7 @@ QCoro::Task<void> TicketConversation::stopRecordingAndSend(std::optional<std::ch
         emit failed(orvo::tr(u"The voice message was not recorded properly and was not sent. Please record it again."_s));
         co_return;
     }
+    voiceLengths_.insert(path, *length);
     const QString fileName = u"audio_%1.m4a"_s.arg(ServiceClock::instance().now().toMSecsSinceEpoch());
     PendingEntry e = newEntry();
     e.id = newEntryId();
@@ -1151,6 +1161,10 @@ QCoro::Task<void> TicketConversation::uploadVoice(QString id, QString path, QStr
         if (!endedSince(period)) {
             co_await channel->post(messages, messageBody(QString(), TicketAttachment::bodyFromUpload(upload), requestId));
             sent = true;
+            // Its message shows the length read from the file, under the address it now has.
+            if (self)
+                if (const auto length = self->voiceLengths_.constFind(path); length != self->voiceLengths_.cend())
+                    self->voiceLengths_.insert(attachment_kinds::absoluteAddress(upload.value(u"url"_s).toString()), *length);
         }
     } catch (const std::exception& e) {
         qWarning().noquote() << "[TicketChat] voice note not sent:" << errorMessage(e);
@@ -1202,6 +1216,7 @@ void TicketConversation::offerKeptVoiceNotes()
         e.isUploading = false;
         e.hasFailed = true;
         e.timestamp = QFileInfo(path).lastModified();
+        if (const std::optional<qint64> length = voice_note_length::ofFile(path)) voiceLengths_.insert(path, *length);
         pending_.append(e);
     }
     if (!pending_.isEmpty()) emit changed();

@@ -111,6 +111,11 @@ public:
     // RESOLVED or CLOSED; not finished before the ticket is loaded.
     bool isFinished() const;
     bool isOwn(const TicketMessage& message) const;
+    // How long a voice note recorded on this machine lasts, in milliseconds, read from its file
+    // before it was sent (or when it was offered again): by the file's path while it is pending, by
+    // its attachment's absolute address once it was sent. None for any other note (what others
+    // sent is not fetched to learn its length).
+    std::optional<qint64> voiceNoteLength(const QString& pathOrAddress) const;
 
     void setTiming(const Timing& timing) { timing_ = timing; }
 
@@ -169,6 +174,8 @@ signals:
     // its notice goes.
     void failureOutdated(const QString& about);
     void messageAdded(const QString& messageId);
+    // A pending entry became the message `messageId` (its echo arrived, or a load shows it).
+    void entrySettled(const QString& entryId, const QString& messageId);
     // A shown message's read mark changed (nothing else did): its row is painted again.
     void readMarksChanged();
     // A voice note let go before others was shown or sent: the next one goes on.
@@ -208,7 +215,7 @@ private:
     // Texts not echoed that reached the backend after all: a load shows their messages.
     void settleShownEntries(const QSet<QString>& shownBefore);
     // An entry whose message arrived leaves, and a failure told of it no longer holds.
-    void settle(QList<PendingEntry>::iterator entry);
+    void settle(QList<PendingEntry>::iterator entry, const QString& messageId);
     // Failures told of a GIF or a status change that the conversation now shows after all (the
     // reply was late or lost, the change was made) are taken back.
     void takeBackOutdated();
@@ -292,6 +299,7 @@ private:
         QDateTime sentAt;
     };
     QHash<QString, GifInDoubt> gifsInDoubt_;
+    QHash<QString, qint64> voiceLengths_;  // see voiceNoteLength()
     int gifNotices_ = 0;
     // The status a failed change asked for (its notice was given).
     std::optional<TicketStatus> statusInDoubt_;

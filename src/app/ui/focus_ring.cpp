@@ -36,19 +36,14 @@ public:
         setAttribute(Qt::WA_TranslucentBackground);
         setFocusPolicy(Qt::NoFocus);
     }
-    QRectF ringRect;  // in this widget's coordinates
-    double radius = 8;
+    QRectF control;  // in this widget's coordinates
+    double radius = 8;  // the control's own
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(ShellStyle::focusRingColor(), FocusRing::kWidth));
-        p.setBrush(Qt::NoBrush);
-        const double half = FocusRing::kWidth / 2.0;
-        const QRectF r = ringRect.adjusted(half, half, -half, -half);
-        p.drawRoundedRect(r, radius, radius);
+        FocusRing::paint(p, control, radius);
     }
 };
 
@@ -100,6 +95,22 @@ FocusRing::~FocusRing()
 FocusRing* FocusRing::instance()
 {
     return current();
+}
+
+void FocusRing::paint(QPainter& p, const QRectF& control, double radius)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ShellStyle::focusRingColor(), kWidth));
+    p.setBrush(Qt::NoBrush);
+    const double out = kGap + kWidth / 2.0;
+    p.drawRoundedRect(control.adjusted(-out, -out, out, out), radius + kGap, radius + kGap);
+    p.restore();
+}
+
+bool FocusRing::showsNow()
+{
+    return !current() || current()->keyboard_;
 }
 
 bool FocusRing::isShown() const
@@ -203,7 +214,6 @@ void FocusRing::place()
     }
     const QRect full(target->mapTo(window, QPoint(0, 0)), target->size());
     QRect shown(target->mapTo(window, visible.topLeft()), visible.size());
-    QRect box = full.adjusted(-pad, -pad, pad, pad);
     // Where the control is clipped, the ring is clipped with it.
     QRect clip = shown.adjusted(shown.left() == full.left() ? -pad : 0, shown.top() == full.top() ? -pad : 0,
                                 shown.right() == full.right() ? pad : 0, shown.bottom() == full.bottom() ? pad : 0);
@@ -214,13 +224,13 @@ void FocusRing::place()
     }
     bool ok = false;
     const double asked = target->property("focusRadius").toDouble(&ok);
-    const double radius = (ok ? asked : qMin(8.0, target->height() / 2.0)) + kGap;
-    const QRectF ringRect(box.translated(-clip.topLeft()));
+    const double radius = ok ? asked : qMin(8.0, target->height() / 2.0);
+    const QRectF control(full.translated(-clip.topLeft()));
     // Nothing moved: nothing to draw again (a repaint of the control must not start another).
-    if (overlay->isVisible() && overlay->geometry() == clip && overlay->ringRect == ringRect && overlay->radius == radius) return;
+    if (overlay->isVisible() && overlay->geometry() == clip && overlay->control == control && overlay->radius == radius) return;
     overlay->radius = radius;
     overlay->setGeometry(clip);
-    overlay->ringRect = ringRect;
+    overlay->control = control;
     overlay->show();
     raiseUnderNotices(overlay);
     overlay->update();

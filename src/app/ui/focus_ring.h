@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPointer>
 
+class QPainter;
+class QRectF;
 class QWidget;
 
 namespace orvo {
@@ -28,6 +30,13 @@ public:
 
     // The ring of the running application, if one was made.
     static FocusRing* instance();
+    // Draws the ring round `control` (a control, or a part of one that a list paints) as it shows
+    // round every focused control: kGap outside it, kWidth wide, its corners `radius` (the
+    // control's own) plus kGap. A painted list that keeps a current part draws it with this.
+    static void paint(QPainter& painter, const QRectF& control, double radius);
+    // Whether the ring shows now: the keyboard is what the person used last (true when no ring
+    // was made).
+    static bool showsNow();
     // Whether a ring is drawn right now, and around what (for tests).
     bool isShown() const;
     QWidget* target() const { return target_; }

@@ -9,6 +9,7 @@
 #include "ui/avatar_image_loader.h"
 #include "ui/material_icon.h"
 #include "ui/script_text.h"
+#include "ui/focus_ring.h"
 #include "ui/style.h"
 #include "ui/text_fit.h"
 #include "ui/user_avatar.h"
@@ -342,11 +343,7 @@ void TicketRowDelegate::paintTicket(QPainter* p, const QStyleOptionViewItem& opt
     } else if (option.state & QStyle::State_MouseOver) {
         p->fillRect(rect, t.hoverTint);
     }
-    if (option.state & QStyle::State_HasFocus) {
-        p->setPen(QPen(t.focus, 2));
-        p->setBrush(Qt::NoBrush);
-        p->drawRoundedRect(QRectF(rect).adjusted(2, 2, -2, -2), 6, 6);
-    }
+    if (option.state & QStyle::State_HasFocus) FocusRing::paint(*p, QRectF(rect).adjusted(5, 5, -5, -5), 4);
     // The thin line under the row.
     p->setPen(QPen(ShellStyle::withAlpha(t.onSurface, 0.05), 1));
     p->drawLine(QPointF(rect.left(), rect.bottom() + 0.5), QPointF(rect.right(), rect.bottom() + 0.5));
@@ -454,11 +451,7 @@ void TicketRowDelegate::paintDivider(QPainter* p, const QStyleOptionViewItem& op
     const QRect rect = option.rect;
     const bool header = row.kind == TicketListModel::Kind::archivedHeader;
     if (header && (option.state & QStyle::State_MouseOver)) p->fillRect(rect, t.hoverTint);
-    if (option.state & QStyle::State_HasFocus) {
-        p->setPen(QPen(t.focus, 2));
-        p->setBrush(Qt::NoBrush);
-        p->drawRoundedRect(QRectF(rect).adjusted(2, 2, -2, -2), 6, 6);
-    }
+    if (option.state & QStyle::State_HasFocus) FocusRing::paint(*p, QRectF(rect).adjusted(5, 5, -5, -5), 4);
     const QColor line = ShellStyle::withAlpha(t.onSurface, 0.08);
     const QColor grey = t.textMuted;
     const QString text = orvo::tr(u"Archived Conversations"_s);

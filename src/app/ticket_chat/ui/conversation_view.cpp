@@ -9,12 +9,15 @@
 #include "ticket_chat/chat_status.h"
 #include "ticket_chat/ticket_conversation.h"
 #include "ticket_chat/ui/media_cache.h"
+#include "ui/focus_ring.h"
 #include "ui/material_icon.h"
 #include "ui/media_kit.h"
 #include "ui/style.h"
 #include "ui/text_fit.h"
 
+#include <QAccessible>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMouseEvent>
@@ -70,6 +73,13 @@ QString dayText(const QDate& date)
     return QLocale(L10n::intlLocale()).toString(date, QLocale::LongFormat);
 }
 
+// Whether a click on a pending entry sends it again: a failed text or voice note of a ticket still
+// open (a failed file is sent again from the composer).
+bool retriable(const PendingEntry& e, bool finished)
+{
+    return e.hasFailed && !finished && (!e.hasFile() || e.isVoiceNote);
+}
+
 QFont smallFont(const QFont& base)
 {
     QFont f = base;
@@ -103,25 +113,34 @@ QVariant ConversationModel::data(const QModelIndex& index, int role) const
         if (r.kind == Row::Kind::message) return conversation_->messages().at(r.index).content;
         if (r.kind == Row::Kind::pending) return conversation_->pending().at(r.index).content;
     }
-    // What a screen reader says of a row: a message by its author, time and text; a day by its day.
     if (role == Qt::AccessibleTextRole) {
-        if (r.kind == Row::Kind::message) {
-            const TicketMessage& m = conversation_->messages().at(r.index);
-            return QStringList{m.author.name, localTimes_.hoursMinutes(m.createdAt), m.content}.join(u", "_s);
-        }
-        if (r.kind == Row::Kind::pending) return conversation_->pending().at(r.index).content;
-        if (r.kind == Row::Kind::day) return dayText(r.date);
-        // The ticket's card: what it shows, in the order it shows it.
-        if (r.kind == Row::Kind::openingCard && conversation_->ticket()) {
-            const Ticket& t = *conversation_->ticket();
-            QStringList said{t.getPriorityLabel(), t.getCategoryLabel()};
-            if (t.reference) said << *t.reference;
-            said << t.title << t.description;
-            said.removeAll(QString());
-            return TextFit::bounded(said.join(u", "_s), TextFit::kBlockLength);
-        }
-        if (r.kind == Row::Kind::emptyNote) return orvo::tr(u"No replies yet."_s);
+        const QString said = spokenText(r);
+        // The row the keyboard is on says first the part it is on.
+        if (spokenKey_.isEmpty() || r.key != spokenKey_) return said.isEmpty() ? QVariant() : QVariant(said);
+        return said.isEmpty() ? spokenText_ : spokenText_ + u"; "_s + said;
     }
+    return {};
+}
+
+QString ConversationModel::spokenText(const Row& r) const
+{
+    // What a screen reader says of a row: a message by its author, time and text; a day by its day.
+    if (r.kind == Row::Kind::message) {
+        const TicketMessage& m = conversation_->messages().at(r.index);
+        return QStringList{m.author.name, localTimes_.hoursMinutes(m.createdAt), m.content}.join(u", "_s);
+    }
+    if (r.kind == Row::Kind::pending) return conversation_->pending().at(r.index).content;
+    if (r.kind == Row::Kind::day) return dayText(r.date);
+    // The ticket's card: what it shows, in the order it shows it.
+    if (r.kind == Row::Kind::openingCard && conversation_->ticket()) {
+        const Ticket& t = *conversation_->ticket();
+        QStringList said{t.getPriorityLabel(), t.getCategoryLabel()};
+        if (t.reference) said << *t.reference;
+        said << t.title << t.description;
+        said.removeAll(QString());
+        return TextFit::bounded(said.join(u", "_s), TextFit::kBlockLength);
+    }
+    if (r.kind == Row::Kind::emptyNote) return orvo::tr(u"No replies yet."_s);
     return {};
 }
 
@@ -154,6 +173,12 @@ bool ConversationModel::rebuild()
     // A kept row's message may have changed (a read mark): painted again, not measured again.
     if (!this->rows().isEmpty()) emit dataChanged(index(0), index(int(this->rows().size()) - 1));
     return !same;
+}
+
+void ConversationModel::setSpokenPart(const QString& key, const QString& text)
+{
+    spokenKey_ = key;
+    spokenText_ = text;
 }
 
 int ConversationModel::rowOfMessage(const QString& id) const
@@ -585,8 +610,8 @@ void ConversationDelegate::paintAudio(QPainter& p, const QRect& box, const QStri
     const int right = box.right() - 12 - (hasDownload ? 40 : 0);
     const int playEnd = box.left() + 12 + 40 - 1;
     const QRect wave(playEnd + 12, box.top() + 10, std::max(10, right - playEnd - 12), bars == 20 ? 24 : 32);
-    const qint64 duration = durationMs > 0 ? durationMs : (active ? playingDurationMs : 0);
-    const qint64 position = active ? playingPositionMs : 0;
+    const qint64 duration = shownLength(url, durationMs);
+    const qint64 position = shownPosition(url);
     const double progress = duration >= 1 ? double(position) / double(duration) : 0.0;
     const QList<double> heights = bars == 20 ? QList<double>() : ak::waveformHeights(ak::waveformSeed(fileName), bars);
     const double w = 2;
@@ -607,7 +632,7 @@ void ConversationDelegate::paintAudio(QPainter& p, const QRect& box, const QStri
     const Qt::Alignment start = Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft);
     const Qt::Alignment end = Qt::AlignAbsolute | (rtl ? Qt::AlignLeft : Qt::AlignRight);
     p.drawText(times, start | Qt::AlignVCenter, ak::formatDuration(position));
-    if (!uploading) p.drawText(times, end | Qt::AlignVCenter, ak::formatDuration(duration));
+    if (!uploading || duration > 0) p.drawText(times, end | Qt::AlignVCenter, ak::formatDuration(duration));
     if (hasDownload) {
         const QRect d = along(QRect(box.right() - 12 - 32, box.top() + (box.height() - 32) / 2, 32, 32));
         QColor tint = fg;
@@ -751,7 +776,7 @@ void ConversationDelegate::paintPending(QPainter& p, const QRect& r, int row, co
             MaterialIcon::paint(p, QRectF(b.rect.center() - QPointF(24, 24), QSizeF(48, 48)), u"play_circle"_s, chat_palette::white());
             break;
         case ak::BubbleKind::audio:
-            paintAudio(p, b.rect, QString(), QString(), 0, true, 20, e.isUploading);
+            paintAudio(p, b.rect, QString(), QString(), model_->conversation()->voiceNoteLength(e.filePath).value_or(0), true, 20, e.isUploading);
             break;
         case ak::BubbleKind::file:
             p.setBrush(t.raised);
@@ -889,8 +914,7 @@ ChatHit ConversationDelegate::hitAt(int row, const QRect& rowRect, const QPoint&
     }
     if (r.kind == Kind::pending) {
         const PendingEntry& e = model_->conversation()->pending().at(r.index);
-        if (e.hasFailed && !model_->conversation()->isFinished() && l.bubble.contains(at) && (!e.hasFile() || e.isVoiceNote))
-            return {ChatHit::Action::retry, -1};
+        if (retriable(e, model_->conversation()->isFinished()) && l.bubble.contains(at)) return {ChatHit::Action::retry, -1};
         return {};
     }
     if (r.kind != Kind::message) return {};
@@ -901,6 +925,90 @@ ChatHit ConversationDelegate::hitAt(int row, const QRect& rowRect, const QPoint&
             if (b.play.contains(at)) return {ChatHit::Action::toggleAudio, b.attachment};
         }
         return {ChatHit::Action::openAttachment, b.attachment};
+    }
+    return {};
+}
+
+qint64 ConversationDelegate::shownPosition(const QString& url) const
+{
+    return !url.isEmpty() && url == playingUrl ? playingPositionMs : 0;
+}
+
+qint64 ConversationDelegate::shownLength(const QString& url, qint64 durationMs) const
+{
+    if (durationMs > 0) return durationMs;
+    if (url.isEmpty()) return 0;
+    if (url == playingUrl && playingDurationMs > 0) return playingDurationMs;
+    // A note recorded here, or one played before: its length is known without fetching it.
+    if (const std::optional<qint64> recorded = model_->conversation()->voiceNoteLength(url)) return *recorded;
+    return heardLengthsMs.value(url);
+}
+
+QList<ChatPart> ConversationDelegate::partsOf(int row, int width) const
+{
+    using Kind = ConversationModel::Row::Kind;
+    if (row < 0 || row >= model_->rowCount()) return {};
+    const ConversationModel::Row& r = model_->row(row);
+    if (r.kind != Kind::openingCard && r.kind != Kind::message && r.kind != Kind::pending) return {};
+    const Layout& l = layout(row, width);
+    QList<ChatPart> parts;
+    if (r.kind == Kind::openingCard) {
+        for (const Box& b : l.thumbs) parts.append({{ChatHit::Action::openCardAttachment, b.attachment}, b.rect, 8});
+        for (const Box& b : l.boxes) parts.append({{ChatHit::Action::openCardAttachment, b.attachment}, b.rect, 8});
+    } else if (r.kind == Kind::pending) {
+        if (retriable(model_->conversation()->pending().at(r.index), model_->conversation()->isFinished()))
+            parts.append({{ChatHit::Action::retry, -1}, l.bubble, 12});
+    } else {
+        for (const Box& b : l.boxes) {
+            switch (ak::BubbleKind(b.kind)) {
+            case ak::BubbleKind::audio:
+                parts.append({{ChatHit::Action::toggleAudio, b.attachment}, b.play, b.play.height() / 2.0});
+                if (!b.download.isEmpty()) parts.append({{ChatHit::Action::downloadAudio, b.attachment}, b.download, b.download.height() / 2.0});
+                break;
+            case ak::BubbleKind::image: parts.append({{ChatHit::Action::openAttachment, b.attachment}, b.rect, 10}); break;
+            case ak::BubbleKind::video: parts.append({{ChatHit::Action::openAttachment, b.attachment}, b.rect, 14}); break;
+            case ak::BubbleKind::file: parts.append({{ChatHit::Action::openAttachment, b.attachment}, b.rect, 8}); break;
+            }
+        }
+    }
+    return parts;
+}
+
+QString ConversationDelegate::partText(int row, const ChatHit& hit) const
+{
+    using Kind = ConversationModel::Row::Kind;
+    if (row < 0 || row >= model_->rowCount()) return {};
+    const ConversationModel::Row& r = model_->row(row);
+    const TicketConversation* c = model_->conversation();
+    if (hit.action == ChatHit::Action::retry) return orvo::tr(u"Not sent. Send again"_s);
+    const TicketAttachment* a = nullptr;
+    if (r.kind == Kind::message && hit.attachment >= 0 && hit.attachment < c->messages().at(r.index).attachments.size())
+        a = &c->messages().at(r.index).attachments.at(hit.attachment);
+    else if (r.kind == Kind::openingCard && c->ticket() && hit.attachment >= 0 && hit.attachment < c->ticket()->attachments.size())
+        a = &c->ticket()->attachments.at(hit.attachment);
+    if (!a) return {};
+    const QString name = TextFit::bounded(a->fileName);
+    switch (hit.action) {
+    case ChatHit::Action::toggleAudio: {
+        const QString url = ak::absoluteAddress(a->fileUrl);
+        const bool active = url == playingUrl;
+        const QList<QVariant> times{ak::formatDuration(shownPosition(url)), ak::formatDuration(shownLength(url, a->duration.value_or(0)))};
+        if (active && gettingReady) return trArgs(u"Voice note getting ready, %s of %s"_s, times);
+        if (active && playing) return trArgs(u"Pause voice note, %s of %s"_s, times);
+        return trArgs(u"Play voice note, %s of %s"_s, times);
+    }
+    case ChatHit::Action::downloadAudio: return trArgs(u"Download %s"_s, {name});
+    case ChatHit::Action::openAttachment:
+    case ChatHit::Action::openCardAttachment:
+        switch (ak::bubbleKind(a->fileName)) {
+        case ak::BubbleKind::image: return trArgs(u"Open image %s"_s, {name});
+        case ak::BubbleKind::video: return trArgs(u"Open video %s"_s, {name});
+        case ak::BubbleKind::audio: return trArgs(u"Open audio %s"_s, {name});
+        case ak::BubbleKind::file: return trArgs(u"Open file %s"_s, {name});
+        }
+        break;
+    case ChatHit::Action::none:
+    case ChatHit::Action::retry: break;
     }
     return {};
 }
@@ -923,7 +1031,13 @@ ConversationView::ConversationView(TicketConversation* conversation, QWidget* pa
     setMouseTracking(true);
     setUniformItemSizes(false);
     setLayoutMode(QListView::SinglePass);
-    setFocusPolicy(Qt::NoFocus);
+    // One stop of Tab between the ticket's header and the composer; a click on a part acts without
+    // taking the keyboard from the message field.
+    setFocusPolicy(Qt::TabFocus);
+    // The current part's row is the list's current row (a screen reader's focus): it never scrolls
+    // the list on its own, the keys do.
+    setAutoScroll(false);
+    setAccessibleName(orvo::tr(u"Conversation"_s));
     viewport()->setAutoFillBackground(false);
     setStyleSheet(u"QListView { background: transparent; border: none; }"_s);
     verticalScrollBar()->setSingleStep(24);
@@ -931,6 +1045,10 @@ ConversationView::ConversationView(TicketConversation* conversation, QWidget* pa
     // A long text's lines came back: its row takes its height, the place read stays.
     connect(delegate_, &ConversationDelegate::remeasured, this, [this] { relayout(place_); });
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { maybeLoadMore(); });
+    // The failed entry the keyboard was on was sent: the keyboard stays on its message.
+    connect(conversation_, &TicketConversation::entrySettled, this, [this](const QString& entry, const QString& message) {
+        if (current_ && current_->row == u"p:"_s + entry) current_->row = u"m:"_s + message;
+    });
 }
 
 ConversationView::~ConversationView()
@@ -956,6 +1074,7 @@ void ConversationView::refresh()
     const bool resized = heights != std::exchange(pendingHeights_, std::move(heights));
     if (rowsChanged || resized) relayout(place);
     else viewport()->update();
+    followCurrent();
 }
 
 QList<int> ConversationView::pendingHeights() const
@@ -1059,6 +1178,11 @@ void ConversationView::resizeEvent(QResizeEvent* event)
 
 void ConversationView::changeEvent(QEvent* event)
 {
+    if (event->type() == QEvent::LanguageChange) {
+        setAccessibleName(orvo::tr(u"Conversation"_s));
+        spoken_.clear();
+        speakCurrent();
+    }
     if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LayoutDirectionChange || event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange
         || event->type() == QEvent::StyleChange) {
         // Measured again before the rows are next shown, with the place read kept (texts in
@@ -1105,6 +1229,13 @@ void ConversationView::mouseMoveEvent(QMouseEvent* event)
     QListView::mouseMoveEvent(event);
 }
 
+void ConversationView::mousePressEvent(QMouseEvent* event)
+{
+    QListView::mousePressEvent(event);
+    // The mouse took over: the ring goes until the next key.
+    if (hasFocus()) viewport()->update();
+}
+
 void ConversationView::mouseReleaseEvent(QMouseEvent* event)
 {
     QListView::mouseReleaseEvent(event);
@@ -1112,15 +1243,267 @@ void ConversationView::mouseReleaseEvent(QMouseEvent* event)
     const QModelIndex index = indexAt(event->position().toPoint());
     if (!index.isValid()) return;
     const ChatHit hit = delegate_->hitAt(index.row(), visualRect(index), event->position().toPoint());
-    const ConversationModel::Row& r = model_->row(index.row());
+    if (hit.action == ChatHit::Action::none) return;
+    // The keyboard goes on from the part clicked.
+    for (const Stop& stop : stops())
+        if (stop.row == index.row() && stop.part.hit == hit) makeCurrent(stop);
+    activate(index.row(), hit);
+}
+
+void ConversationView::activate(int row, const ChatHit& hit)
+{
+    const ConversationModel::Row& r = model_->row(row);
     switch (hit.action) {
     case ChatHit::Action::none: break;
     case ChatHit::Action::retry: emit retryRequested(conversation_->pending().at(r.index).id); break;
     case ChatHit::Action::openAttachment:
-    case ChatHit::Action::openCardAttachment: emit mediaActivated(mediaOf(index.row(), hit.attachment)); break;
-    case ChatHit::Action::downloadAudio: emit downloadRequested(mediaOf(index.row(), hit.attachment)); break;
-    case ChatHit::Action::toggleAudio: toggleAudio(mediaOf(index.row(), hit.attachment).url); break;
+    case ChatHit::Action::openCardAttachment: emit mediaActivated(mediaOf(row, hit.attachment)); break;
+    case ChatHit::Action::downloadAudio: emit downloadRequested(mediaOf(row, hit.attachment)); break;
+    case ChatHit::Action::toggleAudio: toggleAudio(mediaOf(row, hit.attachment).url); break;
     }
+}
+
+// ---- view: the keyboard ------------------------------------------------------------------------
+
+QList<ConversationView::Stop> ConversationView::stops() const
+{
+    QList<Stop> out;
+    const int width = viewport()->width();
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        const QList<ChatPart> parts = delegate_->partsOf(row, width);
+        if (parts.isEmpty()) continue;
+        const QPoint at = visualRect(model_->index(row)).topLeft();
+        for (const ChatPart& part : parts) out.append({row, part, part.rect.translated(at)});
+    }
+    return out;
+}
+
+qsizetype ConversationView::indexOfCurrent(const QList<Stop>& stops) const
+{
+    if (!current_) return -1;
+    for (qsizetype i = 0; i < stops.size(); ++i)
+        if (stops.at(i).part.hit == current_->hit && model_->row(stops.at(i).row).key == current_->row) return i;
+    return -1;
+}
+
+std::optional<ConversationView::Stop> ConversationView::currentStop() const
+{
+    if (!current_) return std::nullopt;
+    // Where it was last seen, else wherever its row went.
+    int row = currentRow_ >= 0 && currentRow_ < model_->rowCount() && model_->row(currentRow_).key == current_->row ? currentRow_ : -1;
+    for (int i = 0; row < 0 && i < model_->rowCount(); ++i)
+        if (model_->row(i).key == current_->row) row = i;
+    if (row < 0) return std::nullopt;
+    const QPoint at = visualRect(model_->index(row)).topLeft();
+    for (const ChatPart& part : delegate_->partsOf(row, viewport()->width()))
+        if (part.hit == current_->hit) return Stop{row, part, part.rect.translated(at)};
+    return std::nullopt;
+}
+
+std::optional<QRect> ConversationView::currentPartRect() const
+{
+    const std::optional<Stop> stop = currentStop();
+    if (!stop || !stop->rect.intersects(viewport()->rect())) return std::nullopt;
+    return stop->rect;
+}
+
+void ConversationView::makeCurrent(const Stop& stop)
+{
+    current_ = CurrentPart{model_->row(stop.row).key, stop.part.hit};
+    currentRow_ = stop.row;
+    speakCurrent();
+    viewport()->update();
+}
+
+void ConversationView::speakCurrent()
+{
+    if (!current_) {
+        model_->setSpokenPart(QString(), QString());
+        spoken_.clear();
+        return;
+    }
+    const QString text = delegate_->partText(currentRow_, current_->hit);
+    model_->setSpokenPart(current_->row, text);
+    const QModelIndex index = model_->index(currentRow_);
+    const bool moved = hasFocus() && selectionModel()->currentIndex() != index;
+    // While the list has the keyboard, its current row is the part's: a screen reader follows it
+    // there (the list tells it). Without the keyboard it has none: a current row says it has the
+    // focus, which the composer has.
+    if (moved) selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    if (!moved && text != spoken_ && hasFocus() && QAccessible::isActive()) {
+        // Another part of the same row, or the part's state changed: said again.
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(currentRow_);
+        QAccessible::updateAccessibility(&event);
+    }
+    spoken_ = text;
+}
+
+void ConversationView::followCurrent()
+{
+    if (!current_) return;
+    if (const std::optional<Stop> stop = currentStop()) {
+        // Still there (its row may have moved: older messages joined above).
+        if (stop->row != currentRow_) makeCurrent(*stop);
+        else speakCurrent();  // a voice note's times may have changed
+        return;
+    }
+    const QList<Stop> all = stops();
+    if (all.isEmpty()) {
+        current_.reset();
+        currentRow_ = -1;
+        speakCurrent();
+        viewport()->update();
+        return;
+    }
+    qsizetype at = indexOfCurrent(all);
+    // Its part went (a failed entry that was sent): another part of its row, else the part that
+    // took its row's place, else the newest before it.
+    for (qsizetype i = 0; at < 0 && i < all.size(); ++i)
+        if (model_->row(all.at(i).row).key == current_->row) at = i;
+    for (qsizetype i = 0; at < 0 && i < all.size(); ++i)
+        if (all.at(i).row >= currentRow_) at = i;
+    if (at < 0) at = all.size() - 1;
+    makeCurrent(all.at(at));
+}
+
+void ConversationView::bringIntoView(const QRect& rect)
+{
+    constexpr int margin = 8;
+    QScrollBar* bar = verticalScrollBar();
+    const int height = viewport()->height();
+    if (rect.top() < margin || rect.height() > height - 2 * margin) bar->setValue(bar->value() + rect.top() - margin);
+    else if (rect.bottom() > height - margin) bar->setValue(bar->value() + rect.bottom() - (height - margin));
+}
+
+void ConversationView::moveCurrent(int key)
+{
+    const QList<Stop> all = stops();
+    if (all.isEmpty()) {
+        // Nothing to stop at: the arrows scroll (and reach older messages at the top).
+        verticalScrollBar()->triggerAction(key == Qt::Key_Up || key == Qt::Key_Home ? QAbstractSlider::SliderSingleStepSub
+                                                                                  : QAbstractSlider::SliderSingleStepAdd);
+        return;
+    }
+    const QRect shown = viewport()->rect();
+    const qsizetype at = indexOfCurrent(all);
+    const bool onShow = at >= 0 && all.at(at).rect.intersects(shown);
+    qsizetype to = -1;
+    switch (key) {
+    case Qt::Key_Home: to = 0; break;
+    case Qt::Key_End: to = all.size() - 1; break;
+    case Qt::Key_Up:
+        if (onShow) {
+            to = at - 1;
+        } else {
+            // From where the person scrolled to: the newest part on show, else the nearest above.
+            for (qsizetype i = all.size() - 1; i >= 0 && to < 0; --i)
+                if (all.at(i).rect.top() < shown.bottom()) to = i;
+            if (to < 0) to = 0;
+        }
+        break;
+    default:
+        if (onShow) {
+            to = at + 1;
+        } else {
+            for (qsizetype i = 0; i < all.size() && to < 0; ++i)
+                if (all.at(i).rect.bottom() > shown.top()) to = i;
+            if (to < 0) to = all.size() - 1;
+        }
+        break;
+    }
+    if (to < 0) {
+        // Above the oldest part: up to the top, where older messages join.
+        verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+        maybeLoadMore();
+        return;
+    }
+    if (to >= all.size()) {
+        scrollToNewest();
+        return;
+    }
+    makeCurrent(all.at(to));
+    bringIntoView(all.at(to).rect);
+}
+
+void ConversationView::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    switch (plain ? event->key() : 0) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        moveCurrent(event->key());
+        break;
+    case Qt::Key_PageUp: verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+    case Qt::Key_PageDown: verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: {
+        // A held key acts once, as a held mouse button does.
+        if (event->isAutoRepeat()) break;
+        const std::optional<Stop> stop = currentStop();
+        if (!stop) break;
+        bringIntoView(stop->rect);
+        activate(stop->row, stop->part.hit);
+        break;
+    }
+    default:
+        // The chat's own keys (a reload) and the window's.
+        event->ignore();
+        return;
+    }
+    event->accept();
+    viewport()->update();
+}
+
+void ConversationView::focusInEvent(QFocusEvent* event)
+{
+    // The keyboard arrives: on the part it was on while that is on show, else on the newest part
+    // on show (whole, else in part); none when none is.
+    const QList<Stop> all = stops();
+    const QRect shown = viewport()->rect();
+    const qsizetype at = indexOfCurrent(all);
+    if (at < 0 || !all.at(at).rect.intersects(shown)) {
+        qsizetype pick = -1;
+        for (qsizetype i = all.size() - 1; i >= 0 && pick < 0; --i)
+            if (shown.contains(all.at(i).rect)) pick = i;
+        for (qsizetype i = all.size() - 1; i >= 0 && pick < 0; --i)
+            if (shown.intersects(all.at(i).rect)) pick = i;
+        if (pick >= 0) {
+            makeCurrent(all.at(pick));
+        } else {
+            current_.reset();
+            currentRow_ = -1;
+            speakCurrent();
+        }
+    } else {
+        makeCurrent(all.at(at));
+    }
+    QListView::focusInEvent(event);
+    viewport()->update();
+}
+
+void ConversationView::focusOutEvent(QFocusEvent* event)
+{
+    QListView::focusOutEvent(event);
+    selectionModel()->clearCurrentIndex();
+    viewport()->update();
+}
+
+void ConversationView::paintEvent(QPaintEvent* event)
+{
+    QListView::paintEvent(event);
+    if (!hasFocus() || !FocusRing::showsNow()) return;
+    // The ring round the current part; round the conversation itself when no part is on show.
+    QPainter p(viewport());
+    if (const std::optional<Stop> stop = currentStop(); stop && stop->rect.intersects(viewport()->rect())) {
+        FocusRing::paint(p, stop->rect, stop->part.radius);
+        return;
+    }
+    constexpr int inset = FocusRing::kWidth + FocusRing::kGap;
+    FocusRing::paint(p, QRectF(viewport()->rect()).adjusted(inset, inset, -inset, -inset), 8);
 }
 
 void ConversationView::toggleAudio(const QString& url)
@@ -1143,12 +1526,15 @@ void ConversationView::toggleAudio(const QString& url)
         });
         connect(audio_, &MediaPlayer::durationChanged, this, [this](qint64 ms) {
             delegate_->playingDurationMs = ms;
+            if (ms > 0 && !delegate_->playingUrl.isEmpty()) delegate_->heardLengthsMs.insert(delegate_->playingUrl, ms);
             viewport()->update();
         });
         connect(audio_, &MediaPlayer::stateChanged, this, [this](MediaPlayer::State state) {
             delegate_->playing = state == MediaPlayer::State::playing;
             if (delegate_->playing) delegate_->gettingReady = false;
             viewport()->update();
+            // A screen reader on the note's button hears that it plays or stopped.
+            speakCurrent();
         });
         connect(audio_, &MediaPlayer::statusChanged, this, [this](MediaPlayer::Status status) {
             if (status != MediaPlayer::Status::ended) return;
@@ -1159,6 +1545,7 @@ void ConversationView::toggleAudio(const QString& url)
             delegate_->playing = false;
             delegate_->gettingReady = false;
             viewport()->update();
+            speakCurrent();
         });
         connect(audio_, &MediaPlayer::failed, this, [this] {
             // Nothing plays: the button offers to play again.
@@ -1185,6 +1572,7 @@ void ConversationView::toggleAudio(const QString& url)
         delegate_->gettingReady = true;
     }
     viewport()->update();
+    speakCurrent();
 }
 
 }  // namespace orvo

@@ -63,19 +63,34 @@ public:
     int rowOfMessage(const QString& id) const;
     // Local times of the rows, with the zone read at the last rebuild.
     const LocalTimes& localTimes() const { return localTimes_; }
+    // What a screen reader says first of the row `key`: the part of it the keyboard is on (none
+    // with an empty key).
+    void setSpokenPart(const QString& key, const QString& text);
 
 protected:
     QString idOf(const Row& row) const override { return row.key; }
 
 private:
+    QString spokenText(const Row& row) const;
+
     TicketConversation* conversation_;
     LocalTimes localTimes_;
+    QString spokenKey_, spokenText_;
 };
 
 // What a click on a part of a row does.
 struct ChatHit {
     enum class Action { none, openAttachment, toggleAudio, downloadAudio, retry, openCardAttachment } action = Action::none;
     int attachment = -1;
+    bool operator==(const ChatHit&) const = default;
+};
+
+// A part of a row that acts when clicked (an attachment, a voice note's play or download button,
+// a failed entry's retry): what it does, where it is within its row and its corners' radius.
+struct ChatPart {
+    ChatHit hit;
+    QRect rect;
+    double radius = 8;
 };
 
 // Paints the rows (bubbles, attachments, pending entries, the opening card, day lines) and
@@ -90,6 +105,11 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     ChatHit hitAt(int row, const QRect& rowRect, const QPoint& pos) const;
+    // The parts of the row that act, in reading order (the keyboard's stops within the row).
+    QList<ChatPart> partsOf(int row, int width) const;
+    // What a screen reader says of a part: what it is and does, and of a voice note's play button
+    // its state and the times the player shows.
+    QString partText(int row, const ChatHit& hit) const;
     // A text longer than this is wrapped off the window's thread; until it is, its row shows
     // its start and is as tall as the whole text is estimated to be.
     static constexpr qsizetype kWrapHereUpTo = 2000;
@@ -114,6 +134,8 @@ public:
     bool gettingReady = false;
     qint64 playingPositionMs = 0;
     qint64 playingDurationMs = 0;
+    // The lengths the player told of the notes it played, by address.
+    QHash<QString, qint64> heardLengthsMs;
 
     struct Box {
         QRect rect;
@@ -141,6 +163,11 @@ public:
         int moreCount = 0;
     };
     const Layout& layout(int row, int width) const;
+
+    // The times a voice note's player shows: where it is, and how long the note is (the
+    // attachment's length, else the player's once it knows it, else 0).
+    qint64 shownPosition(const QString& url) const;
+    qint64 shownLength(const QString& url, qint64 durationMs) const;
 
 private:
     Layout measure(int row, int width) const;
@@ -185,6 +212,9 @@ private:
 // The conversation's list: starts at the newest message, keeps the place a person scrolled to
 // when rows come and go (older pages above, new messages below), follows new messages while the
 // newest is in view, asks for older messages near the top, and plays audio attachments inline.
+// It is one stop of Tab: there Up, Down, Home and End go from part to part of the rows (the parts
+// a click acts on), the window's focus ring round the current one; Enter and Space act on it as a
+// click does; Page Up and Page Down scroll.
 class ConversationView : public QListView {
     Q_OBJECT
 public:
@@ -205,6 +235,16 @@ public:
     // The absolute address of the attachment `index` of message row `row`.
     ChatMedia mediaOf(int row, int attachment) const;
 
+    // The part the keyboard is on: its row's key and what it does. None before the conversation
+    // first takes the keyboard, and when no row has a part that acts.
+    struct CurrentPart {
+        QString row;
+        ChatHit hit;
+    };
+    std::optional<CurrentPart> currentPart() const { return current_; }
+    // Where the current part is in the viewport, when it is on show.
+    std::optional<QRect> currentPartRect() const;
+
 signals:
     void mediaActivated(const ChatMedia& media);
     void retryRequested(const QString& entryId);
@@ -212,7 +252,12 @@ signals:
     void audioFailed();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -238,6 +283,26 @@ private:
     Place placeRead() const;
     void putBack(const Place& place);
     void toggleAudio(const QString& url);
+    // Does what a click on `hit` of row `row` does (the mouse's and the keyboard's one way).
+    void activate(int row, const ChatHit& hit);
+
+    // The keyboard's stops: every part that acts, in reading order, with its place in the viewport.
+    struct Stop {
+        int row = -1;
+        ChatPart part;
+        QRect rect;
+    };
+    QList<Stop> stops() const;
+    std::optional<Stop> currentStop() const;
+    qsizetype indexOfCurrent(const QList<Stop>& stops) const;
+    void makeCurrent(const Stop& stop);
+    // The current part after the rows changed: on its message still, else on a neighbour.
+    void followCurrent();
+    // Scrolls as little as shows `rect` (in the viewport) whole.
+    void bringIntoView(const QRect& rect);
+    void moveCurrent(int key);
+    // Tells a screen reader of the current part (its row takes the focus, or its text changed).
+    void speakCurrent();
     void maybeLoadMore();
     QList<int> pendingHeights() const;
     // Lays the rows out again and puts the place back: the range changes on the way are not a
@@ -256,6 +321,9 @@ private:
     // stand for the conversation), and the place the next layout puts back.
     Place place_;
     std::optional<Place> keptPlace_;
+    std::optional<CurrentPart> current_;
+    int currentRow_ = -1;  // the current part's row when last seen (a neighbour's place when it goes)
+    QString spoken_;       // what was last said of the current part
 };
 
 }  // namespace orvo

@@ -6255,5 +6255,45 @@ for Modern Teams</source>
         <source>We couldn&apos;t load the dashboard data. Please check your connection and try again.</source>
         <translation>تعذّر تحميل بيانات لوحة المعلومات. يُرجى التحقق من اتصالك والمحاولة مرة أخرى.</translation>
     </message>
+    <message>
+        <source>Conversation</source>
+        <translation>المحادثة</translation>
+    </message>
+    <message>
+        <source>Not sent. Send again</source>
+        <translation>لم تُرسل. أرسلها مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Play voice note, %s of %s</source>
+        <translation>تشغيل الرسالة الصوتية، %s من %s</translation>
+    </message>
+    <message>
+        <source>Pause voice note, %s of %s</source>
+        <translation>إيقاف الرسالة الصوتية مؤقتًا، %s من %s</translation>
+    </message>
+    <message>
+        <source>Voice note getting ready, %s of %s</source>
+        <translation>الرسالة الصوتية قيد التجهيز، %s من %s</translation>
+    </message>
+    <message>
+        <source>Download %s</source>
+        <translation>تنزيل %s</translation>
+    </message>
+    <message>
+        <source>Open image %s</source>
+        <translation>فتح الصورة %s</translation>
+    </message>
+    <message>
+        <source>Open video %s</source>
+        <translation>فتح الفيديو %s</translation>
+    </message>
+    <message>
+        <source>Open audio %s</source>
+        <translation>فتح الملف الصوتي %s</translation>
+    </message>
+    <message>
+        <source>Open file %s</source>
+        <translation>فتح الملف %s</translation>
+    </message>
 </context>
 </TS>

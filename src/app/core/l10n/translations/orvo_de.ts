@@ -6255,5 +6255,45 @@ für moderne Teams</translation>
         <source>We couldn&apos;t load the dashboard data. Please check your connection and try again.</source>
         <translation>Die Daten des Dashboards konnten nicht geladen werden. Bitte prüfe deine Verbindung und versuche es erneut.</translation>
     </message>
+    <message>
+        <source>Conversation</source>
+        <translation>Unterhaltung</translation>
+    </message>
+    <message>
+        <source>Not sent. Send again</source>
+        <translation>Nicht gesendet. Erneut senden</translation>
+    </message>
+    <message>
+        <source>Play voice note, %s of %s</source>
+        <translation>Sprachnachricht abspielen, %s von %s</translation>
+    </message>
+    <message>
+        <source>Pause voice note, %s of %s</source>
+        <translation>Sprachnachricht pausieren, %s von %s</translation>
+    </message>
+    <message>
+        <source>Voice note getting ready, %s of %s</source>
+        <translation>Sprachnachricht wird vorbereitet, %s von %s</translation>
+    </message>
+    <message>
+        <source>Download %s</source>
+        <translation>%s herunterladen</translation>
+    </message>
+    <message>
+        <source>Open image %s</source>
+        <translation>Bild %s öffnen</translation>
+    </message>
+    <message>
+        <source>Open video %s</source>
+        <translation>Video %s öffnen</translation>
+    </message>
+    <message>
+        <source>Open audio %s</source>
+        <translation>Audio %s öffnen</translation>
+    </message>
+    <message>
+        <source>Open file %s</source>
+        <translation>Datei %s öffnen</translation>
+    </message>
 </context>
 </TS>

@@ -6255,5 +6255,45 @@ para equipos modernos</translation>
         <source>We couldn&apos;t load the dashboard data. Please check your connection and try again.</source>
         <translation>No pudimos cargar los datos del panel. Comprueba tu conexión e inténtalo de nuevo.</translation>
     </message>
+    <message>
+        <source>Conversation</source>
+        <translation>Conversación</translation>
+    </message>
+    <message>
+        <source>Not sent. Send again</source>
+        <translation>No enviado. Enviar de nuevo</translation>
+    </message>
+    <message>
+        <source>Play voice note, %s of %s</source>
+        <translation>Reproducir nota de voz, %s de %s</translation>
+    </message>
+    <message>
+        <source>Pause voice note, %s of %s</source>
+        <translation>Pausar nota de voz, %s de %s</translation>
+    </message>
+    <message>
+        <source>Voice note getting ready, %s of %s</source>
+        <translation>Preparando nota de voz, %s de %s</translation>
+    </message>
+    <message>
+        <source>Download %s</source>
+        <translation>Descargar %s</translation>
+    </message>
+    <message>
+        <source>Open image %s</source>
+        <translation>Abrir imagen %s</translation>
+    </message>
+    <message>
+        <source>Open video %s</source>
+        <translation>Abrir vídeo %s</translation>
+    </message>
+    <message>
+        <source>Open audio %s</source>
+        <translation>Abrir audio %s</translation>
+    </message>
+    <message>
+        <source>Open file %s</source>
+        <translation>Abrir archivo %s</translation>
+    </message>
 </context>
 </TS>

@@ -6255,5 +6255,45 @@ pour les équipes modernes</translation>
         <source>We couldn&apos;t load the dashboard data. Please check your connection and try again.</source>
         <translation>Impossible de charger les données du tableau de bord. Vérifiez votre connexion et réessayez.</translation>
     </message>
+    <message>
+        <source>Conversation</source>
+        <translation>Conversation</translation>
+    </message>
+    <message>
+        <source>Not sent. Send again</source>
+        <translation>Non envoyé. Renvoyer</translation>
+    </message>
+    <message>
+        <source>Play voice note, %s of %s</source>
+        <translation>Lire le message vocal, %s sur %s</translation>
+    </message>
+    <message>
+        <source>Pause voice note, %s of %s</source>
+        <translation>Mettre en pause le message vocal, %s sur %s</translation>
+    </message>
+    <message>
+        <source>Voice note getting ready, %s of %s</source>
+        <translation>Message vocal en préparation, %s sur %s</translation>
+    </message>
+    <message>
+        <source>Download %s</source>
+        <translation>Télécharger %s</translation>
+    </message>
+    <message>
+        <source>Open image %s</source>
+        <translation>Ouvrir l’image %s</translation>
+    </message>
+    <message>
+        <source>Open video %s</source>
+        <translation>Ouvrir la vidéo %s</translation>
+    </message>
+    <message>
+        <source>Open audio %s</source>
+        <translation>Ouvrir l’audio %s</translation>
+    </message>
+    <message>
+        <source>Open file %s</source>
+        <translation>Ouvrir le fichier %s</translation>
+    </message>
 </context>
 </TS>

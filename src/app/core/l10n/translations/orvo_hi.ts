@@ -6255,5 +6255,45 @@ for Modern Teams</source>
         <source>We couldn&apos;t load the dashboard data. Please check your connection and try again.</source>
         <translation>डैशबोर्ड का डेटा लोड नहीं हो सका। कृपया अपना कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
     </message>
+    <message>
+        <source>Conversation</source>
+        <translation>बातचीत</translation>
+    </message>
+    <message>
+        <source>Not sent. Send again</source>
+        <translation>नहीं भेजा गया। फिर से भेजें</translation>
+    </message>
+    <message>
+        <source>Play voice note, %s of %s</source>
+        <translation>वॉइस नोट चलाएँ, %s / %s</translation>
+    </message>
+    <message>
+        <source>Pause voice note, %s of %s</source>
+        <translation>वॉइस नोट रोकें, %s / %s</translation>
+    </message>
+    <message>
+        <source>Voice note getting ready, %s of %s</source>
+        <translation>वॉइस नोट तैयार हो रहा है, %s / %s</translation>
+    </message>
+    <message>
+        <source>Download %s</source>
+        <translation>%s डाउनलोड करें</translation>
+    </message>
+    <message>
+        <source>Open image %s</source>
+        <translation>छवि %s खोलें</translation>
+    </message>
+    <message>
+        <source>Open video %s</source>
+        <translation>वीडियो %s खोलें</translation>
+    </message>
+    <message>
+        <source>Open audio %s</source>
+        <translation>ऑडियो %s खोलें</translation>
+    </message>
+    <message>
+        <source>Open file %s</source>
+        <translation>फ़ाइल %s खोलें</translation>
+    </message>
 </context>
 </TS>

@@ -6255,5 +6255,45 @@ for Modern Teams</source>
         <source>We couldn&apos;t load the dashboard data. Please check your connection and try again.</source>
         <translation>ダッシュボードのデータを読み込めませんでした。接続を確認して、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>Conversation</source>
+        <translation>会話</translation>
+    </message>
+    <message>
+        <source>Not sent. Send again</source>
+        <translation>未送信。もう一度送信</translation>
+    </message>
+    <message>
+        <source>Play voice note, %s of %s</source>
+        <translation>ボイスメモを再生、%s / %s</translation>
+    </message>
+    <message>
+        <source>Pause voice note, %s of %s</source>
+        <translation>ボイスメモを一時停止、%s / %s</translation>
+    </message>
+    <message>
+        <source>Voice note getting ready, %s of %s</source>
+        <translation>ボイスメモを準備中、%s / %s</translation>
+    </message>
+    <message>
+        <source>Download %s</source>
+        <translation>%s をダウンロード</translation>
+    </message>
+    <message>
+        <source>Open image %s</source>
+        <translation>画像 %s を開く</translation>
+    </message>
+    <message>
+        <source>Open video %s</source>
+        <translation>動画 %s を開く</translation>
+    </message>
+    <message>
+        <source>Open audio %s</source>
+        <translation>音声 %s を開く</translation>
+    </message>
+    <message>
+        <source>Open file %s</source>
+        <translation>ファイル %s を開く</translation>
+    </message>
 </context>
 </TS>

@@ -6255,5 +6255,45 @@ for Modern Teams</source>
         <source>We couldn&apos;t load the dashboard data. Please check your connection and try again.</source>
         <translation>대시보드 데이터를 불러오지 못했습니다. 연결을 확인한 후 다시 시도해 주세요.</translation>
     </message>
+    <message>
+        <source>Conversation</source>
+        <translation>대화</translation>
+    </message>
+    <message>
+        <source>Not sent. Send again</source>
+        <translation>전송되지 않음. 다시 보내기</translation>
+    </message>
+    <message>
+        <source>Play voice note, %s of %s</source>
+        <translation>음성 메모 재생, %s / %s</translation>
+    </message>
+    <message>
+        <source>Pause voice note, %s of %s</source>
+        <translation>음성 메모 일시 정지, %s / %s</translation>
+    </message>
+    <message>
+        <source>Voice note getting ready, %s of %s</source>
+        <translation>음성 메모 준비 중, %s / %s</translation>
+    </message>
+    <message>
+        <source>Download %s</source>
+        <translation>%s 다운로드</translation>
+    </message>
+    <message>
+        <source>Open image %s</source>
+        <translation>이미지 %s 열기</translation>
+    </message>
+    <message>
+        <source>Open video %s</source>
+        <translation>동영상 %s 열기</translation>
+    </message>
+    <message>
+        <source>Open audio %s</source>
+        <translation>오디오 %s 열기</translation>
+    </message>
+    <message>
+        <source>Open file %s</source>
+        <translation>파일 %s 열기</translation>
+    </message>
 </context>
 </TS>

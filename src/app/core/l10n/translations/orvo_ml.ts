@@ -6255,5 +6255,45 @@ for Modern Teams</source>
         <source>We couldn&apos;t load the dashboard data. Please check your connection and try again.</source>
         <translation>ഡാഷ്‌ബോർഡ് ഡാറ്റ ലോഡ് ചെയ്യാൻ കഴിഞ്ഞില്ല. നിങ്ങളുടെ കണക്ഷൻ പരിശോധിച്ച് വീണ്ടും ശ്രമിക്കുക.</translation>
     </message>
+    <message>
+        <source>Conversation</source>
+        <translation>സംഭാഷണം</translation>
+    </message>
+    <message>
+        <source>Not sent. Send again</source>
+        <translation>അയച്ചില്ല. വീണ്ടും അയയ്ക്കുക</translation>
+    </message>
+    <message>
+        <source>Play voice note, %s of %s</source>
+        <translation>ശബ്ദ സന്ദേശം പ്ലേ ചെയ്യുക, %s / %s</translation>
+    </message>
+    <message>
+        <source>Pause voice note, %s of %s</source>
+        <translation>ശബ്ദ സന്ദേശം താൽക്കാലികമായി നിർത്തുക, %s / %s</translation>
+    </message>
+    <message>
+        <source>Voice note getting ready, %s of %s</source>
+        <translation>ശബ്ദ സന്ദേശം തയ്യാറാകുന്നു, %s / %s</translation>
+    </message>
+    <message>
+        <source>Download %s</source>
+        <translation>%s ഡൗൺലോഡ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Open image %s</source>
+        <translation>ചിത്രം %s തുറക്കുക</translation>
+    </message>
+    <message>
+        <source>Open video %s</source>
+        <translation>വീഡിയോ %s തുറക്കുക</translation>
+    </message>
+    <message>
+        <source>Open audio %s</source>
+        <translation>ഓഡിയോ %s തുറക്കുക</translation>
+    </message>
+    <message>
+        <source>Open file %s</source>
+        <translation>ഫയൽ %s തുറക്കുക</translation>
+    </message>
 </context>
 </TS>

@@ -6255,5 +6255,45 @@ para equipes modernas</translation>
         <source>We couldn&apos;t load the dashboard data. Please check your connection and try again.</source>
         <translation>Não foi possível carregar os dados do painel. Verifique sua conexão e tente novamente.</translation>
     </message>
+    <message>
+        <source>Conversation</source>
+        <translation>Conversa</translation>
+    </message>
+    <message>
+        <source>Not sent. Send again</source>
+        <translation>Não enviada. Enviar de novo</translation>
+    </message>
+    <message>
+        <source>Play voice note, %s of %s</source>
+        <translation>Reproduzir mensagem de voz, %s de %s</translation>
+    </message>
+    <message>
+        <source>Pause voice note, %s of %s</source>
+        <translation>Pausar mensagem de voz, %s de %s</translation>
+    </message>
+    <message>
+        <source>Voice note getting ready, %s of %s</source>
+        <translation>Preparando mensagem de voz, %s de %s</translation>
+    </message>
+    <message>
+        <source>Download %s</source>
+        <translation>Baixar %s</translation>
+    </message>
+    <message>
+        <source>Open image %s</source>
+        <translation>Abrir imagem %s</translation>
+    </message>
+    <message>
+        <source>Open video %s</source>
+        <translation>Abrir vídeo %s</translation>
+    </message>
+    <message>
+        <source>Open audio %s</source>
+        <translation>Abrir áudio %s</translation>
+    </message>
+    <message>
+        <source>Open file %s</source>
+        <translation>Abrir arquivo %s</translation>
+    </message>
 </context>
 </TS>

@@ -6255,5 +6255,45 @@ for Modern Teams</source>
         <source>We couldn&apos;t load the dashboard data. Please check your connection and try again.</source>
         <translation>Не удалось загрузить данные панели. Проверьте подключение и повторите попытку.</translation>
     </message>
+    <message>
+        <source>Conversation</source>
+        <translation>Переписка</translation>
+    </message>
+    <message>
+        <source>Not sent. Send again</source>
+        <translation>Не отправлено. Отправить снова</translation>
+    </message>
+    <message>
+        <source>Play voice note, %s of %s</source>
+        <translation>Воспроизвести голосовое сообщение, %s из %s</translation>
+    </message>
+    <message>
+        <source>Pause voice note, %s of %s</source>
+        <translation>Приостановить голосовое сообщение, %s из %s</translation>
+    </message>
+    <message>
+        <source>Voice note getting ready, %s of %s</source>
+        <translation>Голосовое сообщение готовится, %s из %s</translation>
+    </message>
+    <message>
+        <source>Download %s</source>
+        <translation>Скачать %s</translation>
+    </message>
+    <message>
+        <source>Open image %s</source>
+        <translation>Открыть изображение %s</translation>
+    </message>
+    <message>
+        <source>Open video %s</source>
+        <translation>Открыть видео %s</translation>
+    </message>
+    <message>
+        <source>Open audio %s</source>
+        <translation>Открыть аудио %s</translation>
+    </message>
+    <message>
+        <source>Open file %s</source>
+        <translation>Открыть файл %s</translation>
+    </message>
 </context>
 </TS>

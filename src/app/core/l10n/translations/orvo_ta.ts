@@ -6255,5 +6255,45 @@ for Modern Teams</source>
         <source>We couldn&apos;t load the dashboard data. Please check your connection and try again.</source>
         <translation>டாஷ்போர்டு தரவை ஏற்ற முடியவில்லை. உங்கள் இணைப்பைச் சரிபார்த்து மீண்டும் முயலவும்.</translation>
     </message>
+    <message>
+        <source>Conversation</source>
+        <translation>உரையாடல்</translation>
+    </message>
+    <message>
+        <source>Not sent. Send again</source>
+        <translation>அனுப்பப்படவில்லை. மீண்டும் அனுப்பு</translation>
+    </message>
+    <message>
+        <source>Play voice note, %s of %s</source>
+        <translation>குரல் குறிப்பை இயக்கு, %s / %s</translation>
+    </message>
+    <message>
+        <source>Pause voice note, %s of %s</source>
+        <translation>குரல் குறிப்பை இடைநிறுத்து, %s / %s</translation>
+    </message>
+    <message>
+        <source>Voice note getting ready, %s of %s</source>
+        <translation>குரல் குறிப்பு தயாராகிறது, %s / %s</translation>
+    </message>
+    <message>
+        <source>Download %s</source>
+        <translation>%s பதிவிறக்கு</translation>
+    </message>
+    <message>
+        <source>Open image %s</source>
+        <translation>படம் %s திற</translation>
+    </message>
+    <message>
+        <source>Open video %s</source>
+        <translation>காணொளி %s திற</translation>
+    </message>
+    <message>
+        <source>Open audio %s</source>
+        <translation>ஒலிக்கோப்பு %s திற</translation>
+    </message>
+    <message>
+        <source>Open file %s</source>
+        <translation>கோப்பு %s திற</translation>
+    </message>
 </context>
 </TS>

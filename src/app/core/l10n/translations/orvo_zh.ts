@@ -6255,5 +6255,45 @@ for Modern Teams</source>
         <source>We couldn&apos;t load the dashboard data. Please check your connection and try again.</source>
         <translation>无法加载仪表板数据。请检查网络连接后重试。</translation>
     </message>
+    <message>
+        <source>Conversation</source>
+        <translation>对话</translation>
+    </message>
+    <message>
+        <source>Not sent. Send again</source>
+        <translation>未发送。重新发送</translation>
+    </message>
+    <message>
+        <source>Play voice note, %s of %s</source>
+        <translation>播放语音消息，%s / %s</translation>
+    </message>
+    <message>
+        <source>Pause voice note, %s of %s</source>
+        <translation>暂停语音消息，%s / %s</translation>
+    </message>
+    <message>
+        <source>Voice note getting ready, %s of %s</source>
+        <translation>语音消息准备中，%s / %s</translation>
+    </message>
+    <message>
+        <source>Download %s</source>
+        <translation>下载 %s</translation>
+    </message>
+    <message>
+        <source>Open image %s</source>
+        <translation>打开图片 %s</translation>
+    </message>
+    <message>
+        <source>Open video %s</source>
+        <translation>打开视频 %s</translation>
+    </message>
+    <message>
+        <source>Open audio %s</source>
+        <translation>打开音频 %s</translation>
+    </message>
+    <message>
+        <source>Open file %s</source>
+        <translation>打开文件 %s</translation>
+    </message>
 </context>
 </TS>
