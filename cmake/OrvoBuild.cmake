@@ -208,3 +208,40 @@ function(orvo_sanitizer_support)
       PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
   endforeach()
 endfunction()
+
+# orvo_moc_without_system_includes()
+# AUTOMOC runs moc with every include folder of its target, the compiler's own included, and moc
+# reads every header it finds there for its macros: the standard library behind each Qt header, in
+# every file. That was two thirds of a test program's moc step (6.6 s of moc for the 5 files of
+# tests_booking_flow, 2.2 s without). moc needs none of it (the Qt and project headers it still
+# reads say what it writes), so every target's moc runs without the compiler's implicit include
+# folders (cmake/moc-without-system-includes.sh.in; every generated file of the dev and deep builds
+# came out the same byte for byte). -DORVO_MOC_ALL_INCLUDES=ON gives moc every folder again.
+option(ORVO_MOC_ALL_INCLUDES "Run moc with every include folder, the compiler's own included" OFF)
+function(orvo_moc_without_system_includes)
+  if(ORVO_MOC_ALL_INCLUDES OR NOT TARGET Qt6::moc OR NOT CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+    return()
+  endif()
+  get_target_property(ORVO_MOC Qt6::moc LOCATION)
+  set(ORVO_MOC_DROPPED "")
+  foreach(folder ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
+    list(APPEND ORVO_MOC_DROPPED "\"-I${folder}\"")
+  endforeach()
+  list(JOIN ORVO_MOC_DROPPED "|" ORVO_MOC_DROPPED)
+  set(wrapper "${PROJECT_BINARY_DIR}/moc-without-system-includes")
+  configure_file("${PROJECT_SOURCE_DIR}/cmake/moc-without-system-includes.sh.in" "${wrapper}" @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  set(folders "${PROJECT_SOURCE_DIR}")
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(targets DIRECTORY "${folder}" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+      get_target_property(automoc ${target} AUTOMOC)
+      if(automoc)
+        set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE "${wrapper}")
+      endif()
+    endforeach()
+    get_property(subfolders DIRECTORY "${folder}" PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${subfolders})
+  endwhile()
+endfunction()

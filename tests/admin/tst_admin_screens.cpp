@@ -350,10 +350,11 @@ void TstAdminScreens::cardsComeAFewAtATurn()
     QTRY_VERIFY(!atLoad.isEmpty());
     QVERIFY2(atLoad.at(0) + atLoad.at(1) <= page_states::kCardsPerSlice,
              qPrintable(u"%1 request and %2 account cards in one turn"_s.arg(atLoad.at(0)).arg(atLoad.at(1))));
-    // The requests' cards come before any account's.
-    QTRY_VERIFY(made(accountCard) > 0);
+    // The requests' cards come before any account's. (400 cards at a few a turn: on a loaded
+    // machine, as in CI with the deep build beside the tests, that takes more than QTRY's 5 s.)
+    QTRY_VERIFY_WITH_TIMEOUT(made(accountCard) > 0, 20000);
     QCOMPARE(made(requestCard), qsizetype(page_states::kMostCards));
-    QTRY_COMPARE(made(accountCard), qsizetype(page_states::kMostCards));
+    QTRY_COMPARE_WITH_TIMEOUT(made(accountCard), qsizetype(page_states::kMostCards), 20000);
 
     // Reloaded while the requests' cards are still being added: the cards are the new lists'.
     f.backend->setOverride("GET", u"/api/auth/users"_s, list(u"new"_s, 30));
