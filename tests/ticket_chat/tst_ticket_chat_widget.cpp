@@ -202,6 +202,18 @@ class TestTicketChatWidget : public QObject {
     }
     // A chat whose rows have parts that act, oldest first: a picture, a voice note (its play and
     // download buttons) and a text whose send failed (its retry), in a window with the keyboard.
+    // A user's chat in a shown window, its recorder loaded and ready to record; null on failure.
+    TicketChatWidget* openChatReadyToRecord()
+    {
+        TicketChatWidget* chat = openChat({u"USER"_s}, false, true);
+        if (!chat) return nullptr;
+        recorderModule->load();
+        [&] { QTRY_COMPARE(recorderModule->recorder().prepared, 1); }();
+        recorderModule->recorder().setReadiness(platform::AudioRecording::Readiness::Ready);
+        if (!QTest::qWaitForWindowExposed(&app->window) || QTest::currentTestFailed()) return nullptr;
+        return chat;
+    }
+
     TicketChatWidget* openChatWithParts()
     {
         TicketChatWidget* chat = openChat({u"USER"_s});
@@ -805,14 +817,10 @@ private slots:
     // on this machine shows none until it is played (it is not fetched to learn it).
     void ownVoiceNoteShowsItsLength()
     {
-        TicketChatWidget* chat = openChat({u"USER"_s}, false, true);
+        TicketChatWidget* chat = openChatReadyToRecord();
         QVERIFY(chat);
-        recorderModule->load();
         HeldRecorder& recorder = recorderModule->recorder();
-        QTRY_COMPARE(recorder.prepared, 1);
-        recorder.setReadiness(platform::AudioRecording::Readiness::Ready);
         auto* button = chat->findChild<AudioRecordingButton*>(u"recordButton"_s);
-        QVERIFY(QTest::qWaitForWindowExposed(&app->window));
         QTest::mousePress(button, Qt::LeftButton, {}, QPoint(24, 24));
         QTRY_VERIFY(chat->conversation()->isRecording());
         f->clock.advance(3000);
@@ -1550,14 +1558,10 @@ private slots:
     // (the spinner would have taken the press, and what was said was lost).
     void aPressWhileTheNoteBeforeIsSentRecords()
     {
-        TicketChatWidget* chat = openChat({u"USER"_s}, false, true);
+        TicketChatWidget* chat = openChatReadyToRecord();
         QVERIFY(chat);
-        recorderModule->load();
         HeldRecorder& recorder = recorderModule->recorder();
-        QTRY_COMPARE(recorder.prepared, 1);
-        recorder.setReadiness(platform::AudioRecording::Readiness::Ready);
         auto* button = chat->findChild<AudioRecordingButton*>(u"recordButton"_s);
-        QVERIFY(QTest::qWaitForWindowExposed(&app->window));
         standin::Override held;
         held.hold = true;
         held.handleOnRelease = true;
@@ -1592,14 +1596,10 @@ private slots:
     void aNoteSpansThePressAndTheReleaseAsTheyHappened()
     {
         QFETCH(bool, keyboard);
-        TicketChatWidget* chat = openChat({u"USER"_s}, false, true);
+        TicketChatWidget* chat = openChatReadyToRecord();
         QVERIFY(chat);
-        recorderModule->load();
         HeldRecorder& recorder = recorderModule->recorder();
-        QTRY_COMPARE(recorder.prepared, 1);
-        recorder.setReadiness(platform::AudioRecording::Readiness::Ready);
         auto* button = chat->findChild<AudioRecordingButton*>(u"recordButton"_s);
-        QVERIFY(QTest::qWaitForWindowExposed(&app->window));
         const auto nowMs = [] {
             return quint32(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
         };

@@ -15,17 +15,6 @@ using namespace Qt::StringLiterals;
 namespace orvo::booking_flow_writes {
 namespace {
 
-bool cancelled(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return isCancellation(e);
-    } catch (...) {
-    }
-    return false;
-}
-
 QString idOf(const QJsonObject& booking) { return ApiService::jsonTextForm(booking.value(u"id"_s)); }
 
 QCoro::Task<QList<QJsonObject>> ownBookings(ApiService& api)
@@ -75,7 +64,7 @@ QCoro::Task<WriteResult> createBooking(ApiService& api, JsonBody body)
     }
     // A request whose page has gone is not sent. Otherwise, without the bookings as they were, a
     // booking found later may be an earlier one: a lost answer stays unsure.
-    if (unread && cancelled(unread)) co_return WriteResult{WriteOutcome::failed, {}, unread, errorMessage(unread)};
+    if (isCancellation(unread)) co_return WriteResult{WriteOutcome::failed, {}, unread, errorMessage(unread)};
     const std::function<QCoro::Task<QJsonObject>()> write = [&api, body] { return booking_flow_api::createBooking(api, body); };
     co_return co_await sendWrite(write, check);
 }

@@ -24,17 +24,26 @@ bool replyLost(const std::exception& error)
     return network && network->text().contains(QLatin1String(kUnconfirmedWrite));
 }
 
-bool replyLost(const std::exception_ptr& failure)
+namespace {
+
+// `test` of the std::exception `failure` holds (false for none and for what is no std::exception).
+bool failureIs(const std::exception_ptr& failure, bool (*test)(const std::exception&))
 {
     if (!failure) return false;
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& e) {
-        return replyLost(e);
+        return test(e);
     } catch (...) {
     }
     return false;
 }
+
+}  // namespace
+
+bool replyLost(const std::exception_ptr& failure) { return failureIs(failure, &replyLost); }
+
+bool isCancellation(const std::exception_ptr& failure) { return failureIs(failure, &isCancellation); }
 
 QString errorText(const std::exception& error)
 {

@@ -71,6 +71,8 @@ public:
 
 // Whether `error` is a request ended by its scope.
 bool isCancellation(const std::exception& error);
+// The same for a failure caught as std::exception_ptr (false for none and for what is no std::exception).
+bool isCancellation(const std::exception_ptr& failure);
 // Whether a write that failed with `error` may still have been performed: its answer did not come
 // whole (the connection closed after the write went out) or not in time.
 bool replyLost(const std::exception& error);
