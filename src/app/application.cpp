@@ -4,7 +4,6 @@
 #include "core/bundled_fonts.h"
 #include "core/stack_trace.h"
 #include "ui/frame_log.h"
-#include "ui/notice_room.h"
 
 #include <QClipboard>
 #include <QDropEvent>
@@ -17,9 +16,6 @@ namespace orvo {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     if (FrameLog::requested()) frameLog_ = std::make_unique<FrameLog>();
-    // The window keeps its notices' lane before its first frame; the lane's height is measured
-    // meanwhile, while the window is made and the plug-ins are registered.
-    NoticeRoom::measureAhead();
 }
 
 Application::~Application()

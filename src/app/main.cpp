@@ -9,6 +9,7 @@
 #include "platform/push_messaging.h"
 #include "platform/window_manager.h"
 #include "ui/avatar_image_loader.h"
+#include "ui/notice_room.h"
 #include "core/l10n/locale_provider.h"
 #include "core/api_errors.h"
 #include "core/api_service.h"
@@ -224,7 +225,12 @@ void startAfterFirstFrameAndCheck(MyApp* root)
 {
     onceReady(
         root, [root] { return !root->auth().isLoading() || root->auth().startCheckSent(); },
-        [root] { afterFirstFrame(root->window(), &startAfterFirstFrame); });
+        [root] {
+            afterFirstFrame(root->window(), [window = QPointer<QWidget>(root->window())] {
+                startAfterFirstFrame();
+                if (window) NoticeRoom::confirm(window);
+            });
+        });
 }
 
 void startTrayAfterFirstPage(MyApp* root)
@@ -243,6 +249,8 @@ QCoro::Task<void> startUp()
     AuthProvider::addSessionServices(voice_note_folder::sessionServices());
 
     LocaleProvider::instance().load();
+    // The window keeps its notices' lane before its first frame: its height is readied meanwhile.
+    NoticeRoom::measureAhead();
 
     // The window and the root come first: the root starts checking the stored session at once,
     // and the first frame (the waiting screen) needs nothing else.

@@ -395,6 +395,68 @@ private slots:
         QCOMPARE(NoticeRoom::cardHeight(&window), expected() - 2 * NoticeRoom::kMargin);
     }
 
+    // The first frame takes the lane's height kept at the last start, so that the font configuration
+    // is not loaded before it; the lane is measured again after that frame and set right (and kept)
+    // if the fonts changed meanwhile. Nothing kept, or kept for another font or damaged: measured.
+    void aLaneKeptFromTheLastStartIsCheckedAfterTheFirstFrame_data()
+    {
+        QTest::addColumn<QString>("keptFont");  // "lane": the lane's own font
+        QTest::addColumn<QVariant>("keptHeight");
+        QTest::addColumn<int>("firstFrameHeight");  // 0: as measured
+        QTest::newRow("nothing kept") << QString() << QVariant() << 0;
+        QTest::newRow("kept and right") << u"lane"_s << QVariant() << 0;
+        QTest::newRow("kept, fonts changed since") << u"lane"_s << QVariant(97) << 97;
+        QTest::newRow("kept for another font") << u"Noto Serif,99,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"_s << QVariant(97) << 0;
+        QTest::newRow("kept height damaged") << u"lane"_s << QVariant(u"97px"_s) << 0;
+        QTest::newRow("kept height beyond a lane") << u"lane"_s << QVariant(100000) << 0;
+    }
+    void aLaneKeptFromTheLastStartIsCheckedAfterTheFirstFrame()
+    {
+        QFETCH(QString, keptFont);
+        QFETCH(QVariant, keptHeight);
+        QFETCH(int, firstFrameHeight);
+        const QFont font = ShellStyle::font(nullptr, TypeSize::body);
+        const int measured = NoticeRoom::kLines * QFontMetrics(font).lineSpacing() + 2 * NoticeRoom::kPadding + 2 * NoticeRoom::kMargin;
+        if (!keptFont.isEmpty()) {
+            env->prefs->setValue(u"notice_lane_font"_s, keptFont == u"lane"_s ? font.toString() : keptFont);
+            env->prefs->setValue(u"notice_lane_height"_s, keptHeight.isValid() ? keptHeight : QVariant(measured));
+        }
+        NoticeRoom::measureAhead();
+        QWidget window;
+        window.resize(400, 300);
+        NoticeRoom::keep(&window);
+        const int first = firstFrameHeight ? firstFrameHeight : measured;
+        QCOMPARE(NoticeRoom::lane(&window), QRect(0, 300 - first, 400, first));
+        QCOMPARE(window.contentsMargins().bottom(), first);
+
+        NoticeRoom::confirm(&window);
+        QTRY_COMPARE(NoticeRoom::lane(&window), QRect(0, 300 - measured, 400, measured));
+        QCOMPARE(NoticeRoom::contentArea(&window), QRect(0, 0, 400, 300 - measured));
+        QCOMPARE(window.contentsMargins().bottom(), measured);
+        auto* ground = window.findChild<QWidget*>(u"noticeLaneGround"_s);
+        QVERIFY(ground);
+        QCOMPARE(ground->geometry(), NoticeRoom::lane(&window));
+        QCOMPARE(env->prefs->value(u"notice_lane_font"_s), std::optional<QVariant>(font.toString()));
+        QCOMPARE(env->prefs->value(u"notice_lane_height"_s), std::optional<QVariant>(measured));
+    }
+
+    // A store that cannot be read or written costs the kept height only: the lane is measured.
+    void aLaneIsMeasuredWhenThePreferencesFail()
+    {
+        const QFont font = ShellStyle::font(nullptr, TypeSize::body);
+        const int measured = NoticeRoom::kLines * QFontMetrics(font).lineSpacing() + 2 * NoticeRoom::kPadding + 2 * NoticeRoom::kMargin;
+        env->prefs->setValue(u"notice_lane_font"_s, font.toString());
+        env->prefs->setValue(u"notice_lane_height"_s, measured + 23);
+        env->prefs->failReads = true;
+        env->prefs->failWrites = true;
+        NoticeRoom::measureAhead();
+        QWidget window;
+        window.resize(400, 300);
+        NoticeRoom::keep(&window);
+        NoticeRoom::confirm(&window);
+        QCOMPARE(NoticeRoom::lane(&window).height(), measured);
+    }
+
     void init() { env = std::make_unique<test::TestEnvironment>(); }
     void cleanup()
     {

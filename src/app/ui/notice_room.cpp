@@ -1,5 +1,7 @@
 #include "ui/notice_room.h"
 
+#include "platform/preferences.h"
+#include "platform/plugin_registry.h"
 #include "ui/style.h"
 #include "ui/text_fit.h"
 
@@ -11,11 +13,15 @@
 #include <QPainter>
 #include <QPointer>
 #include <QColor>
+#include <QDebug>
+#include <QResizeEvent>
 #include <QStringList>
 #include <QThread>
 #include <QWidget>
 
+#include <functional>
 #include <future>
+#include <optional>
 
 namespace orvo {
 namespace {
@@ -24,6 +30,11 @@ constexpr const char* kLaneHeight = "orvoNoticeLane";
 // The page whose ground the lane continues, while it shows (a QPointer held as a property).
 constexpr const char* kGroundPage = "orvoNoticeLaneGroundPage";
 constexpr const char* kGroundColor = "orvoNoticeLaneGroundColor";
+// The lane's height at the last start and the font it was measured in (QFont::toString()).
+constexpr const char* kRememberedHeight = "notice_lane_height";
+constexpr const char* kRememberedFont = "notice_lane_font";
+// The font a window's lane was measured in.
+constexpr const char* kLaneFont = "orvoNoticeLaneFont";
 
 int laneOf(const QWidget* window)
 {
@@ -83,11 +94,79 @@ int laneHeight(const QFont& font)
     return card + 2 * NoticeRoom::kMargin;
 }
 
-// The height measured ahead (measureAhead) and the font it was measured in.
+// The height measured ahead (measureAhead) or remembered from the last start, and the font it is
+// for.
 struct AheadMeasure {
     QFont font;
     std::shared_future<int> height;
+    bool remembered = false;
 };
+
+// Measures the lane for `font` on a short-lived thread of its own; `then`, if given, gets the height
+// on `context`'s thread (not at all once `context` is gone).
+std::shared_future<int> measureOnThread(const QFont& font, QObject* context = nullptr, std::function<void(int)> then = {})
+{
+    // The font is taken on the window's thread; the thread only measures it (the font database
+    // serves any thread).
+    auto done = std::make_shared<std::promise<int>>();
+    std::shared_future<int> height = done->get_future().share();
+    QThread* thread = QThread::create([font, done] { done->set_value(laneHeight(font)); });
+    thread->setObjectName(QStringLiteral("notice lane"));
+    if (context && then) QObject::connect(thread, &QThread::finished, context, [height, then] { then(height.get()); });
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+    return height;
+}
+
+platform::Preferences* preferences()
+{
+    return platform::plugin<platform::Preferences>();
+}
+
+// The height kept at the last start for `font`, if any.
+std::optional<int> rememberedHeight(const QFont& font)
+{
+    auto* prefs = preferences();
+    if (!prefs) return std::nullopt;
+    try {
+        const auto storedFont = prefs->value(QString::fromLatin1(kRememberedFont));
+        const auto stored = prefs->value(QString::fromLatin1(kRememberedHeight));
+        if (!storedFont || !stored || storedFont->toString() != font.toString()) return std::nullopt;
+        bool ok = false;
+        const int height = stored->toInt(&ok);
+        // A lane taller than a few lines was not measured here: the file was edited or damaged.
+        if (!ok || height <= 2 * NoticeRoom::kMargin || height > 400) return std::nullopt;
+        return height;
+    } catch (const std::exception& e) {
+        qInfo().noquote() << "[Notices] could not read the lane's height kept last time:" << e.what();
+        return std::nullopt;
+    }
+}
+
+void remember(const QFont& font, int height)
+{
+    if (rememberedHeight(font) == height) return;
+    auto* prefs = preferences();
+    if (!prefs) return;
+    try {
+        prefs->setValue(QString::fromLatin1(kRememberedFont), font.toString());
+        prefs->setValue(QString::fromLatin1(kRememberedHeight), height);
+    } catch (const std::exception& e) {
+        qInfo().noquote() << "[Notices] could not keep the lane's height for the next start:" << e.what();
+    }
+}
+
+// `window`'s lane becomes `height` tall: its content gives up the difference, and what stands in the
+// lane or above it places itself again, as at a resize of the window.
+void relane(QWidget* window, int height)
+{
+    const int old = laneOf(window);
+    if (old <= 0 || height <= 0 || height == old) return;
+    window->setProperty(kLaneHeight, height);
+    window->setContentsMargins(window->contentsMargins() + QMargins(0, 0, 0, height - old));
+    QResizeEvent resized(window->size(), window->size());
+    QCoreApplication::sendEvent(window, &resized);
+}
 
 AheadMeasure& aheadMeasure()
 {
@@ -156,21 +235,45 @@ void NoticeRoom::keep(QWidget* window)
     const bool measured = ahead.height.valid() && ahead.font == font;
     const int height = measured ? ahead.height.get() : laneHeight(font);
     window->setProperty(kLaneHeight, height);
+    window->setProperty(kLaneFont, font);
     window->setContentsMargins(window->contentsMargins() + QMargins(0, 0, 0, height));
     new LaneGround(window);
 }
 
 void NoticeRoom::measureAhead()
 {
-    // The font is taken here, on the window's thread; the thread only measures it (the font
-    // database serves any thread).
     const QFont font = laneFont();
-    auto done = std::make_shared<std::promise<int>>();
-    aheadMeasure() = {font, done->get_future().share()};
-    QThread* thread = QThread::create([font, done] { done->set_value(laneHeight(font)); });
-    thread->setObjectName(QStringLiteral("notice lane"));
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
+    AheadMeasure& ahead = aheadMeasure();
+    if (const std::optional<int> remembered = rememberedHeight(font)) {
+        std::promise<int> known;
+        known.set_value(*remembered);
+        ahead = {font, known.get_future().share(), true};
+        return;
+    }
+    ahead = {font, measureOnThread(font), false};
+}
+
+void NoticeRoom::confirm(QWidget* window)
+{
+    const int kept = laneOf(window);
+    if (kept <= 0) return;
+    const QFont font = window->property(kLaneFont).value<QFont>();
+    const AheadMeasure& ahead = aheadMeasure();
+    const bool fromLastStart = ahead.remembered && ahead.font == font && ahead.height.get() == kept;
+    if (!fromLastStart) {
+        // Measured in this run (ahead or on the spot): kept for the next start.
+        remember(font, kept);
+        return;
+    }
+    // Taken from the last start: measured again now that the first frame is out, off the window's
+    // thread, as the system's fonts may have changed since. A lane that was wrong is set right once,
+    // before anything has stood in it for long, and the right height is kept.
+    const QPointer<QWidget> target(window);
+    measureOnThread(font, window, [target, font](int height) {
+        if (!target) return;
+        relane(target, height);
+        remember(font, height);
+    });
 }
 
 QRect NoticeRoom::lane(const QWidget* window)

@@ -20,13 +20,18 @@ public:
     // (the application does this as its window is made). A notice keeps it for a window that
     // did not.
     static void keep(QWidget* window);
-    // Measures the lane's height now, on a short-lived thread of its own, in the application's
-    // font as it is now. The first text measure of a run loads the system's font configuration
-    // (some ten milliseconds and more), and keep() would otherwise do it on the window's thread
-    // just before its first frame. keep() takes the height measured ahead while the application's
-    // font is still the one measured (waiting for the measure if it has not ended yet); else it
-    // measures on the spot. The height is the same either way.
+    // Readies the lane's height for keep(), in the application's font as it is now: the height kept
+    // at the last start for that font, or else measured now on a short-lived thread of its own. The
+    // first text measure of a run loads the system's font configuration (some ten milliseconds and
+    // more, and a core's worth of work beside the window's thread), and keep() would otherwise do
+    // it on the window's thread just before its first frame. keep() takes the height readied here
+    // while the application's font is still the one it is for (waiting for the measure if it has
+    // not ended yet); else it measures on the spot.
     static void measureAhead();
+    // Once `window` has shown its first frame: a lane taken from the last start is measured again
+    // (off the window's thread) and set right if the system's fonts changed since; the height
+    // measured in this run is kept for the next start.
+    static void confirm(QWidget* window);
     // `page` paints a ground of its own, `color`, which the lane continues while the page shows, so
     // that a dark page does not end in a band of the theme's light window colour.
     static void groundUnder(QWidget* page, const QColor& color);
