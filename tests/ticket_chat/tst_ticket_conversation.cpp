@@ -756,6 +756,56 @@ private slots:
         TicketConversation::sendFailedAfterClose = {};
     }
 
+    // A file or a voice note posted while the chat socket was down: its echo never comes, and the
+    // load that shows its message (a reload, or the catch-up once the socket is back) settles its
+    // entry. It shows once, where the backend stored it, before what came after it.
+    void aSentFileWhoseEchoWasMissedShowsOnce_data()
+    {
+        QTest::addColumn<bool>("voice");
+        QTest::addColumn<bool>("reload");  // a reload shows it before the socket is back
+        QTest::newRow("voice note, reloaded") << true << true;
+        QTest::newRow("voice note, caught up") << true << false;
+        QTest::newRow("file, reloaded") << false << true;
+    }
+    void aSentFileWhoseEchoWasMissedShowsOnce()
+    {
+        QFETCH(bool, voice);
+        QFETCH(bool, reload);
+        QTemporaryDir notes;
+        voice_note_folder::setBaseForTesting(notes.path());
+        platform::PluginRegistry::instance().add(std::make_shared<FakeRecorder>());
+        open(ticketWith(2));
+        if (voice) {
+            await(chat->startRecording());
+            clock->advance(3000);
+            await(chat->stopRecordingAndSend());
+        } else {
+            chat->sendFile(QStringLiteral("/tmp/notes.pdf"), QStringLiteral("notes.pdf"), 10, QString());
+        }
+        QTRY_COMPARE(channel->count("POST", QStringLiteral("/messages")), 1);
+        QTRY_VERIFY(!chat->pending().isEmpty() && !chat->pending().first().isUploading);
+        QVERIFY(!chat->pending().first().hasFailed);
+        const QString fileName = chat->pending().first().fileName;
+        // Stored by the backend, with the other side's answer after it.
+        const QJsonObject file{{QStringLiteral("id"), QStringLiteral("a1")}, {QStringLiteral("fileName"), fileName},
+                               {QStringLiteral("fileUrl"), QStringLiteral("/uploads/attachments/") + fileName},
+                               {QStringLiteral("fileSize"), 10}, {QStringLiteral("mimeType"), QStringLiteral("audio/mp4")},
+                               {QStringLiteral("uploadedById"), QStringLiteral("me")},
+                               {QStringLiteral("createdAt"), QStringLiteral("2026-03-02T10:01:00.000Z")}};
+        QJsonObject stored = ticketWith(2);
+        QJsonArray messages = stored.value(QStringLiteral("messages")).toArray();
+        messages.append(message(QStringLiteral("m3"), QStringLiteral("me"), QString(), 61, QJsonArray{file}));
+        messages.append(message(QStringLiteral("m4"), QStringLiteral("ana"), QStringLiteral("got it"), 62));
+        stored.insert(QStringLiteral("messages"), messages);
+        channel->ticket = stored;
+        if (reload) await(chat->load());
+        const qsizetype gets = channel->count("GET", QStringLiteral("t1"));
+        channel->reconnect();
+        QTRY_COMPARE(channel->count("GET", QStringLiteral("t1")), gets + 1);
+        QTRY_COMPARE(shownIds(), (QStringList{QStringLiteral("m1"), QStringLiteral("m2"), QStringLiteral("m3"), QStringLiteral("m4")}));
+        QCOMPARE(chat->pending().size(), 0);
+    }
+
     void failedFileLeavesAfterFiveSeconds()
     {
         open(ticketWith(0));

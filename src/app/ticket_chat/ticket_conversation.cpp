@@ -297,20 +297,21 @@ void TicketConversation::restoreDraft()
 
 void TicketConversation::settleShownEntries(const QSet<QString>& shownBefore)
 {
-    // A text whose echo never came (the socket was down, the reply lost or late) reached the
-    // backend when a load shows its message: one of this user's, new here, with the same text, made
-    // after the entry (less a minute for the clocks' difference). Each message settles one entry.
+    // A text, file or voice note whose echo never came (the socket was down, the reply lost or
+    // late) reached the backend when a load shows its message: one of this user's, new here, with
+    // the same text or file name, made after the entry (less a minute for the clocks' difference).
+    // Each message settles one entry; left pending, the entry would show a second time, below
+    // what came after it.
     QSet<QString> taken;
     bool any = false;
     for (auto e = pending_.begin(); e != pending_.end();) {
-        if (e->hasFile() || e->isVoiceNote || e->content.trimmed().isEmpty()) {
+        if (!e->hasFile() && e->content.trimmed().isEmpty()) {
             ++e;
             continue;
         }
-        const QString text = outside_text::bounded(e->content, outside_text::kBlockLength);
         const auto shown = std::find_if(messages_.cbegin(), messages_.cend(), [&](const TicketMessage& m) {
-            return isOwn(m) && m.attachments.isEmpty() && m.content == text && !shownBefore.contains(m.id)
-                && !taken.contains(m.id) && m.createdAt >= e->timestamp.addSecs(-60);
+            return isOwn(m) && matches(*e, m) && !shownBefore.contains(m.id) && !taken.contains(m.id)
+                && m.createdAt >= e->timestamp.addSecs(-60);
         });
         if (shown == messages_.cend()) {
             ++e;
