@@ -21,6 +21,7 @@
 #include "ui/style.h"
 #include "ui/toggle_switch.h"
 #include "core/motion.h"
+#include "session/auth_provider.h"
 #include "test_main.h"
 
 #include <QJsonArray>
@@ -29,6 +30,7 @@
 #include <QJsonDocument>
 #include <QImage>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QScrollArea>
 #include <QMoveEvent>
@@ -905,6 +907,36 @@ private slots:
         QTRY_COMPARE(f->backend->countRequests("POST", QStringLiteral("/api/auth/logout")), 1);
         QTRY_VERIFY(!f->app->findChild<ProfileDrawer*>());
         Q_UNUSED(profile);
+    }
+
+    // What a sign-out would end before it is done (a service says so) is in the question, before
+    // the person confirms; with nothing under way the question is the plain one.
+    void signOutSaysWhatItWouldEnd()
+    {
+        bool underWay = true;
+        AuthProvider::SessionServices services;
+        services.underWay = [&underWay] { return underWay ? QStringList{QStringLiteral("A message is still being sent.")} : QStringList(); };
+        AuthProvider::addSessionServices(services);
+        const auto clear = qScopeGuard([] { AuthProvider::clearSessionServices(); });
+        const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("ADMIN"));
+        f->storeSessionOf(id);
+        QVERIFY(f->start());
+        QTRY_COMPARE(f->location(), QStringLiteral("/app/dashboard"));
+        const auto question = [this] {
+            QLabel* text = nullptr;
+            if (!QTest::qWaitFor([&] { return (text = f->app->findChild<QLabel*>(QStringLiteral("confirmText"))) != nullptr; })) return QString();
+            return text ? text->text() : QString();
+        };
+        QVERIFY(openProfile());
+        QVERIFY(f->click(QStringLiteral("profileSignOut")));
+        QCOMPARE(question(), QStringLiteral("Are you sure you want to sign out?\n\nA message is still being sent."));
+        QVERIFY(confirm(false));
+        QTRY_VERIFY(f->app->findChildren<QLabel*>(QStringLiteral("confirmText")).isEmpty());
+        underWay = false;
+        QVERIFY(f->click(QStringLiteral("profileSignOut")));
+        QCOMPARE(question(), QStringLiteral("Are you sure you want to sign out?"));
+        QVERIFY(confirm(true));
+        QTRY_COMPARE(f->location(), QStringLiteral("/intro"));
     }
 
     // With motion on, the profile sheet slides out before sign-out changes the page: the intro

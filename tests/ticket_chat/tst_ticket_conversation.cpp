@@ -729,6 +729,88 @@ private slots:
         }
     }
 
+    // A voice note is under way from its recording until its post has ended, also when its chat
+    // closed while it was sent: the sign-out's question says so (a sign-out would end it unsent,
+    // and nobody is told afterwards). Sent or failed, it is no longer under way.
+    void aVoiceNoteIsUnderWayUntilItsPostEnds_data()
+    {
+        QTest::addColumn<bool>("closeWhileSent");
+        QTest::addColumn<bool>("uploadFails");
+        QTest::newRow("sent") << false << false;
+        QTest::newRow("failed") << false << true;
+        QTest::newRow("sent after its chat closed") << true << false;
+    }
+    void aVoiceNoteIsUnderWayUntilItsPostEnds()
+    {
+        QFETCH(bool, closeWhileSent);
+        QFETCH(bool, uploadFails);
+        QTemporaryDir notes;
+        voice_note_folder::setBaseForTesting(notes.path());
+        platform::PluginRegistry::instance().add(std::make_shared<FakeRecorder>());
+        const auto said = [] { return voice_note_folder::sessionServices().underWay(); };
+        open(ticketWith(1));
+        QVERIFY(!TicketConversation::voiceNoteUnderWay());
+        QCOMPARE(said(), QStringList());
+        await(chat->startRecording());
+        QVERIFY(TicketConversation::voiceNoteUnderWay());
+        std::optional<bool> whileUploaded;
+        channel->fail = [&](const QString& path) {
+            if (!path.startsWith(QStringLiteral("audio_"))) return false;
+            if (closeWhileSent) chat->close();
+            whileUploaded = TicketConversation::voiceNoteUnderWay();
+            return uploadFails;
+        };
+        clock->advance(3000);
+        auto stopped = chat->stopRecordingAndSend();
+        QVERIFY(TicketConversation::voiceNoteUnderWay());
+        QCOMPARE(said(), QStringList{QStringLiteral("A voice message is still being sent. If you sign out now, it will not be sent.")});
+        await(std::move(stopped));
+        QCOMPARE(whileUploaded, std::optional<bool>(true));
+        QTRY_VERIFY(!TicketConversation::voiceNoteUnderWay());
+        QCOMPARE(said(), QStringList());
+        QCOMPARE(channel->count("POST", QStringLiteral("/messages")), uploadFails ? 0 : 1);
+    }
+
+    // A voice note let go just before its chat closed (the person went to another ticket at once,
+    // while the recorder still finished the file) is sent all the same once it is handed over. One
+    // whose upload then fails is said in the window and kept for its owner; after a sign-out
+    // nothing of it goes or stays.
+    void aNoteLetGoAsItsChatClosesIsStillSent_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("sent") << u"sent"_s;
+        QTest::newRow("upload fails") << u"fails"_s;
+        QTest::newRow("signed out") << u"signed out"_s;
+    }
+    void aNoteLetGoAsItsChatClosesIsStillSent()
+    {
+        QFETCH(QString, then);
+        QTemporaryDir base;
+        voice_note_folder::setBaseForTesting(base.path());
+        auto recorder = std::make_shared<HeldRecorder>();
+        recorder->setReadiness(platform::AudioRecording::Readiness::Ready);
+        platform::PluginRegistry::instance().add(recorder);
+        QStringList reported;
+        TicketConversation::sendFailedAfterClose = [&](const QString& m) { reported << m; };
+        const auto restore = qScopeGuard([] { TicketConversation::sendFailedAfterClose = {}; });
+        open(ticketWith(0));
+        await(chat->startRecording());
+        clock->advance(3000);
+        QCoro::Task<void> note = chat->stopRecordingAndSend();
+        QVERIFY(chat->isFinishingVoice());
+        chat.reset();
+        if (then == u"fails"_s) channel->fail = [](const QString& path) { return path.startsWith(QStringLiteral("audio_")); };
+        if (then == u"signed out"_s) ApiService::instance().beginSessionPeriod();
+        recorder->finishStop(0, voiceNoteFile(3000));
+        await(std::move(note));
+        QVERIFY(!TicketConversation::voiceNoteUnderWay());
+        QCOMPARE(channel->count("UPLOAD", QString()), then == u"signed out"_s ? 0 : 1);
+        QCOMPARE(channel->count("POST", QStringLiteral("/messages")), then == u"sent"_s ? 1 : 0);
+        QCOMPARE(reported.size(), then == u"fails"_s ? 1 : 0);
+        QCOMPARE(voice_note_folder::keptRecordings(voice_note_folder::ownerFor(me().id), QStringLiteral("t1")).size(),
+                 then == u"fails"_s ? 1 : 0);
+    }
+
     void fileSentFromAClosedChatStillPosts_data()
     {
         QTest::addColumn<bool>("uploadFails");
@@ -754,6 +836,56 @@ private slots:
             QVERIFY(reported.first().contains(QStringLiteral("notes.pdf")));
         }
         TicketConversation::sendFailedAfterClose = {};
+    }
+
+    // A file or a voice note posted while the chat socket was down: its echo never comes, and the
+    // load that shows its message (a reload, or the catch-up once the socket is back) settles its
+    // entry. It shows once, where the backend stored it, before what came after it.
+    void aSentFileWhoseEchoWasMissedShowsOnce_data()
+    {
+        QTest::addColumn<bool>("voice");
+        QTest::addColumn<bool>("reload");  // a reload shows it before the socket is back
+        QTest::newRow("voice note, reloaded") << true << true;
+        QTest::newRow("voice note, caught up") << true << false;
+        QTest::newRow("file, reloaded") << false << true;
+    }
+    void aSentFileWhoseEchoWasMissedShowsOnce()
+    {
+        QFETCH(bool, voice);
+        QFETCH(bool, reload);
+        QTemporaryDir notes;
+        voice_note_folder::setBaseForTesting(notes.path());
+        platform::PluginRegistry::instance().add(std::make_shared<FakeRecorder>());
+        open(ticketWith(2));
+        if (voice) {
+            await(chat->startRecording());
+            clock->advance(3000);
+            await(chat->stopRecordingAndSend());
+        } else {
+            chat->sendFile(QStringLiteral("/tmp/notes.pdf"), QStringLiteral("notes.pdf"), 10, QString());
+        }
+        QTRY_COMPARE(channel->count("POST", QStringLiteral("/messages")), 1);
+        QTRY_VERIFY(!chat->pending().isEmpty() && !chat->pending().first().isUploading);
+        QVERIFY(!chat->pending().first().hasFailed);
+        const QString fileName = chat->pending().first().fileName;
+        // Stored by the backend, with the other side's answer after it.
+        const QJsonObject file{{QStringLiteral("id"), QStringLiteral("a1")}, {QStringLiteral("fileName"), fileName},
+                               {QStringLiteral("fileUrl"), QStringLiteral("/uploads/attachments/") + fileName},
+                               {QStringLiteral("fileSize"), 10}, {QStringLiteral("mimeType"), QStringLiteral("audio/mp4")},
+                               {QStringLiteral("uploadedById"), QStringLiteral("me")},
+                               {QStringLiteral("createdAt"), QStringLiteral("2026-03-02T10:01:00.000Z")}};
+        QJsonObject stored = ticketWith(2);
+        QJsonArray messages = stored.value(QStringLiteral("messages")).toArray();
+        messages.append(message(QStringLiteral("m3"), QStringLiteral("me"), QString(), 61, QJsonArray{file}));
+        messages.append(message(QStringLiteral("m4"), QStringLiteral("ana"), QStringLiteral("got it"), 62));
+        stored.insert(QStringLiteral("messages"), messages);
+        channel->ticket = stored;
+        if (reload) await(chat->load());
+        const qsizetype gets = channel->count("GET", QStringLiteral("t1"));
+        channel->reconnect();
+        QTRY_COMPARE(channel->count("GET", QStringLiteral("t1")), gets + 1);
+        QTRY_COMPARE(shownIds(), (QStringList{QStringLiteral("m1"), QStringLiteral("m2"), QStringLiteral("m3"), QStringLiteral("m4")}));
+        QCOMPARE(chat->pending().size(), 0);
     }
 
     void failedFileLeavesAfterFiveSeconds()

@@ -106,6 +106,14 @@ void AuthProvider::addSessionServices(SessionServices services) { sessionService
 
 void AuthProvider::clearSessionServices() { sessionServices().clear(); }
 
+QStringList AuthProvider::workUnderWay()
+{
+    QStringList out;
+    for (const SessionServices& services : std::as_const(sessionServices()))
+        if (services.underWay) out += services.underWay();
+    return out;
+}
+
 void AuthProvider::setWarmUpWhileWaiting(WarmUpSource source) { warmUpSource() = std::move(source); }
 
 void AuthProvider::startWarmUp()

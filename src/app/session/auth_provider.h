@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QCoro/QCoroTask>
 #include <exception>
 #include <functional>
@@ -34,9 +35,15 @@ public:
         std::function<QCoro::Task<void>()> start;
         std::function<QCoro::Task<void>()> stop;
         std::function<void(const User&)> signedOut;
+        // What a sign-out now would end before it is done (a message still being sent), said to
+        // the person who asks to sign out, already translated; empty when nothing.
+        std::function<QStringList()> underWay;
     };
     static void addSessionServices(SessionServices services);
     static void clearSessionServices();
+    // What the services say a sign-out now would end (see SessionServices::underWay), in the
+    // order they were added.
+    static QStringList workUnderWay();
 
     // Work for the window's thread while it waits for the backend's answer to the start's session
     // check or to a sign-in: what the first page needs whichever page it is (opening its fonts). The

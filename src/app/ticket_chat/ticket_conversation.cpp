@@ -43,6 +43,19 @@ namespace {
 // Whether the session of `period` (a sign-out or an expiry began another) has ended.
 bool endedSince(quint64 period) { return ApiService::instance().sessionPeriod() != period; }
 
+// The conversations of this process, and the voice notes being uploaded and posted (from any
+// of them, open or closed): see voiceNoteUnderWay().
+QList<const TicketConversation*>& liveConversations()
+{
+    static QList<const TicketConversation*> live;
+    return live;
+}
+int& voiceNotesInFlight()
+{
+    static int count = 0;
+    return count;
+}
+
 // Indicators and read marks: sent without waiting, failures swallowed. They hold the channel,
 // never the conversation, so that they still go out while the conversation is being destroyed;
 // but only within the session they belong to (`period`): after a sign-out or an expiry nothing
@@ -134,6 +147,47 @@ JsonBody messageBody(const QString& content, const std::optional<QJsonObject>& a
     return body;
 }
 
+// A voice note let go in a chat that closed before the recorder handed it over (the person went
+// to another ticket or page at once): it was let go to be sent, and is sent all the same, as a file
+// sent from a closed chat is; unless its session ended (then nothing of it is sent or kept). What
+// fails is said in the window; a note that failed to go stays in its owner's folder and is offered
+// again in the ticket's chat.
+QCoro::Task<void> sendFromClosedChat(std::shared_ptr<ChatChannel> channel, QString messages, QString path, qint64 heldMs,
+                                     quint64 period)
+{
+    if (endedSince(period)) {
+        voice_note_folder::remove(path);
+        co_return;
+    }
+    const std::optional<qint64> length = path.isEmpty() ? std::nullopt : voice_note_length::ofFile(path);
+    if (!length || !voice_note_length::holdsWhatWasHeld(*length, heldMs)) {
+        voice_note_folder::remove(path);
+        if (TicketConversation::sendFailedAfterClose)
+            TicketConversation::sendFailedAfterClose(
+                orvo::tr(u"The voice message was not recorded properly and was not sent. Please record it again."_s));
+        co_return;
+    }
+    ++voiceNotesInFlight();
+    const auto landed = qScopeGuard([] { --voiceNotesInFlight(); });
+    const QString fileName = u"audio_%1.m4a"_s.arg(ServiceClock::instance().now().toMSecsSinceEpoch());
+    std::optional<QString> failure;
+    try {
+        const QJsonObject upload = co_await channel->uploadFile(path, fileName);
+        if (!endedSince(period))
+            co_await channel->post(messages, messageBody(QString(), TicketAttachment::bodyFromUpload(upload),
+                                                         QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    } catch (const std::exception& e) {
+        failure = errorMessage(e);
+    }
+    if (!failure || endedSince(period)) {
+        voice_note_folder::remove(path);
+        co_return;
+    }
+    qWarning().noquote() << "[TicketChat] a voice note of a closed chat was not sent:" << *failure;
+    if (TicketConversation::sendFailedAfterClose)
+        TicketConversation::sendFailedAfterClose(trArgs(u"Upload failed: %s"_s, {fileName + u" — "_s + *failure}));
+}
+
 }  // namespace
 
 TicketConversation::TicketConversation(QString ticketId, std::shared_ptr<ChatChannel> channel, std::optional<User> me,
@@ -165,9 +219,24 @@ TicketConversation::TicketConversation(QString ticketId, std::shared_ptr<ChatCha
     });
     if (me_) draft_ = FormDraft(u"chat"_s, me_->id, ticketId_);
     connect(this, &TicketConversation::changed, this, &TicketConversation::keepDraft);
+    liveConversations().append(this);
 }
 
-TicketConversation::~TicketConversation() { close(); }
+TicketConversation::~TicketConversation()
+{
+    close();
+    liveConversations().removeOne(this);
+}
+
+bool TicketConversation::voiceNoteUnderWay()
+{
+    if (voiceNotesInFlight() > 0) return true;
+    return std::any_of(liveConversations().cbegin(), liveConversations().cend(), [](const TicketConversation* c) {
+        if (c->closed_) return false;
+        if (c->recording_ || c->finishingVoice_ > 0) return true;
+        return std::any_of(c->pending_.cbegin(), c->pending_.cend(), [](const PendingEntry& e) { return e.isVoiceNote && e.isUploading; });
+    });
+}
 
 QString TicketConversation::messagesPath() const { return u"/api/tickets/"_s + pathSegment(ticketId_) + u"/messages"_s; }
 
@@ -297,20 +366,21 @@ void TicketConversation::restoreDraft()
 
 void TicketConversation::settleShownEntries(const QSet<QString>& shownBefore)
 {
-    // A text whose echo never came (the socket was down, the reply lost or late) reached the
-    // backend when a load shows its message: one of this user's, new here, with the same text, made
-    // after the entry (less a minute for the clocks' difference). Each message settles one entry.
+    // A text, file or voice note whose echo never came (the socket was down, the reply lost or
+    // late) reached the backend when a load shows its message: one of this user's, new here, with
+    // the same text or file name, made after the entry (less a minute for the clocks' difference).
+    // Each message settles one entry; left pending, the entry would show a second time, below
+    // what came after it.
     QSet<QString> taken;
     bool any = false;
     for (auto e = pending_.begin(); e != pending_.end();) {
-        if (e->hasFile() || e->isVoiceNote || e->content.trimmed().isEmpty()) {
+        if (!e->hasFile() && e->content.trimmed().isEmpty()) {
             ++e;
             continue;
         }
-        const QString text = outside_text::bounded(e->content, outside_text::kBlockLength);
         const auto shown = std::find_if(messages_.cbegin(), messages_.cend(), [&](const TicketMessage& m) {
-            return isOwn(m) && m.attachments.isEmpty() && m.content == text && !shownBefore.contains(m.id)
-                && !taken.contains(m.id) && m.createdAt >= e->timestamp.addSecs(-60);
+            return isOwn(m) && matches(*e, m) && !shownBefore.contains(m.id) && !taken.contains(m.id)
+                && m.createdAt >= e->timestamp.addSecs(-60);
         });
         if (shown == messages_.cend()) {
             ++e;
@@ -1088,13 +1158,23 @@ QCoro::Task<void> TicketConversation::stopRecordingAndSend(std::optional<std::ch
     ++finishingVoice_;
     emit changed();
     timeline::mark("Voice", u"let go"_s);
+    // What sends the note if the chat closes before it goes (the conversation may be gone then).
+    const std::shared_ptr<ChatChannel> channel = channel_;
+    const QString messages = messagesPath();
+    const quint64 period = sessionPeriod_;
     const QString path = co_await recorder->stop(until);
     timeline::mark("Voice", path.isEmpty() ? u"nothing recorded"_s : u"note finished"_s);
     if (self) --finishingVoice_;
-    if (!self || closed_ || sessionEnded()) {
-        // Closed meanwhile, or the session ended: nothing is sent, and the recording goes.
+    if (!self || closed_) {
+        // Closed meanwhile: the note still goes (or, its session over, goes away).
+        if (path.isEmpty()) voice_note_folder::remove(recordedPath);
+        co_await sendFromClosedChat(channel, messages, path, heldMs, period);
+        co_return;
+    }
+    if (sessionEnded()) {
+        // The session ended: nothing is sent, and the recording goes.
         voice_note_folder::remove(path);
-        if (self && !closed_ && !recording_) setRecordingFlags(false);
+        if (!recording_) setRecordingFlags(false);
         co_return;
     }
     // The pill of a note recorded meanwhile stays as it is.
@@ -1105,7 +1185,11 @@ QCoro::Task<void> TicketConversation::stopRecordingAndSend(std::optional<std::ch
         emit changed();
     }
     // Shown in the order the notes were let go.
-    if (!co_await waitForVoiceTurn(&voiceNotesShown_, turn) || closed_ || sessionEnded()) {
+    if (!co_await waitForVoiceTurn(&voiceNotesShown_, turn) || closed_) {
+        co_await sendFromClosedChat(channel, messages, path, heldMs, period);
+        co_return;
+    }
+    if (sessionEnded()) {
         voice_note_folder::remove(path);
         co_return;
     }
@@ -1155,6 +1239,9 @@ QCoro::Task<void> TicketConversation::uploadVoice(QString id, QString path, QStr
     const QString requestId = pendingNote ? pendingNote->requestId : QString();
     const quint64 period = sessionPeriod_;
     bool sent = false;
+    // Counted until the post has ended, whether or not the conversation is still there.
+    ++voiceNotesInFlight();
+    const auto landed = qScopeGuard([] { --voiceNotesInFlight(); });
     try {
         const QJsonObject upload = co_await channel->uploadFile(path, fileName);
         // A session that ended during the upload posts nothing.

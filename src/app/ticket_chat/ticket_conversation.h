@@ -161,6 +161,11 @@ public:
     // Test seam: the id the next pending entry gets.
     QString peekNextEntryId() const;
 
+    // Whether a voice note of this process is being recorded, finished or sent (its message not
+    // posted yet), in an open conversation or in one closed while it was sent: a sign-out now
+    // would end it unsent.
+    static bool voiceNoteUnderWay();
+
 signals:
     void changed();
     // A load finished: the view may show the conversation (the skeleton leaves).

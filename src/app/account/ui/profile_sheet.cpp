@@ -588,6 +588,9 @@ QCoro::Task<void> ProfileDrawer::handleLogout()
     // The sheet's tile and its question name the act with the same words.
     dialog.title = orvo::tr(QStringLiteral("Sign out"));
     dialog.text = orvo::tr(QStringLiteral("Are you sure you want to sign out?"));
+    // What a sign-out would end before it is done (a voice message still on its way) is said
+    // here: afterwards nobody who could act on it is told.
+    for (const QString& unfinished : AuthProvider::workUnderWay()) dialog.text += QStringLiteral("\n\n") + unfinished;
     dialog.cancelLabel = orvo::tr(QStringLiteral("Cancel"));
     dialog.confirmLabel = orvo::tr(QStringLiteral("Sign out"));
     dialog.destructive = true;

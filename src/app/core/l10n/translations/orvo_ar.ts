@@ -6295,5 +6295,9 @@ for Modern Teams</source>
         <source>Open file %s</source>
         <translation>فتح الملف %s</translation>
     </message>
+    <message>
+        <source>A voice message is still being sent. If you sign out now, it will not be sent.</source>
+        <translation>لا تزال رسالة صوتية قيد الإرسال. إذا سجّلت الخروج الآن، فلن يتم إرسالها.</translation>
+    </message>
 </context>
 </TS>

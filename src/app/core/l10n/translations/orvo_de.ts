@@ -6295,5 +6295,9 @@ für moderne Teams</translation>
         <source>Open file %s</source>
         <translation>Datei %s öffnen</translation>
     </message>
+    <message>
+        <source>A voice message is still being sent. If you sign out now, it will not be sent.</source>
+        <translation>Eine Sprachnachricht wird noch gesendet. Wenn Sie sich jetzt abmelden, wird sie nicht gesendet.</translation>
+    </message>
 </context>
 </TS>

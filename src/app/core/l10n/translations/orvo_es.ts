@@ -6295,5 +6295,9 @@ para equipos modernos</translation>
         <source>Open file %s</source>
         <translation>Abrir archivo %s</translation>
     </message>
+    <message>
+        <source>A voice message is still being sent. If you sign out now, it will not be sent.</source>
+        <translation>Todavía se está enviando un mensaje de voz. Si cierras sesión ahora, no se enviará.</translation>
+    </message>
 </context>
 </TS>

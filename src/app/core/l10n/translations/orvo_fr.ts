@@ -6295,5 +6295,9 @@ pour les équipes modernes</translation>
         <source>Open file %s</source>
         <translation>Ouvrir le fichier %s</translation>
     </message>
+    <message>
+        <source>A voice message is still being sent. If you sign out now, it will not be sent.</source>
+        <translation>Un message vocal est encore en cours d&apos;envoi. Si vous vous déconnectez maintenant, il ne sera pas envoyé.</translation>
+    </message>
 </context>
 </TS>

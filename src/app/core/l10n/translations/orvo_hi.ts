@@ -6295,5 +6295,9 @@ for Modern Teams</source>
         <source>Open file %s</source>
         <translation>फ़ाइल %s खोलें</translation>
     </message>
+    <message>
+        <source>A voice message is still being sent. If you sign out now, it will not be sent.</source>
+        <translation>एक वॉइस संदेश अभी भेजा जा रहा है। अगर आप अभी साइन आउट करते हैं, तो वह नहीं भेजा जाएगा।</translation>
+    </message>
 </context>
 </TS>

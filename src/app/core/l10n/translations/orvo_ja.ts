@@ -6295,5 +6295,9 @@ for Modern Teams</source>
         <source>Open file %s</source>
         <translation>ファイル %s を開く</translation>
     </message>
+    <message>
+        <source>A voice message is still being sent. If you sign out now, it will not be sent.</source>
+        <translation>ボイスメッセージをまだ送信中です。今サインアウトすると、送信されません。</translation>
+    </message>
 </context>
 </TS>

@@ -6295,5 +6295,9 @@ for Modern Teams</source>
         <source>Open file %s</source>
         <translation>파일 %s 열기</translation>
     </message>
+    <message>
+        <source>A voice message is still being sent. If you sign out now, it will not be sent.</source>
+        <translation>음성 메시지를 아직 보내는 중입니다. 지금 로그아웃하면 전송되지 않습니다.</translation>
+    </message>
 </context>
 </TS>

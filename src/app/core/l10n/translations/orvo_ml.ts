@@ -6295,5 +6295,9 @@ for Modern Teams</source>
         <source>Open file %s</source>
         <translation>ഫയൽ %s തുറക്കുക</translation>
     </message>
+    <message>
+        <source>A voice message is still being sent. If you sign out now, it will not be sent.</source>
+        <translation>ഒരു വോയ്സ് സന്ദേശം ഇപ്പോഴും അയച്ചുകൊണ്ടിരിക്കുന്നു. ഇപ്പോൾ സൈൻ ഔട്ട് ചെയ്താൽ അത് അയയ്ക്കില്ല.</translation>
+    </message>
 </context>
 </TS>

@@ -6295,5 +6295,9 @@ para equipes modernas</translation>
         <source>Open file %s</source>
         <translation>Abrir arquivo %s</translation>
     </message>
+    <message>
+        <source>A voice message is still being sent. If you sign out now, it will not be sent.</source>
+        <translation>Uma mensagem de voz ainda está sendo enviada. Se você sair agora, ela não será enviada.</translation>
+    </message>
 </context>
 </TS>

@@ -6295,5 +6295,9 @@ for Modern Teams</source>
         <source>Open file %s</source>
         <translation>Открыть файл %s</translation>
     </message>
+    <message>
+        <source>A voice message is still being sent. If you sign out now, it will not be sent.</source>
+        <translation>Голосовое сообщение ещё отправляется. Если вы выйдете сейчас, оно не будет отправлено.</translation>
+    </message>
 </context>
 </TS>

@@ -6295,5 +6295,9 @@ for Modern Teams</source>
         <source>Open file %s</source>
         <translation>கோப்பு %s திற</translation>
     </message>
+    <message>
+        <source>A voice message is still being sent. If you sign out now, it will not be sent.</source>
+        <translation>ஒரு குரல் செய்தி இன்னும் அனுப்பப்படுகிறது. இப்போது வெளியேறினால், அது அனுப்பப்படாது.</translation>
+    </message>
 </context>
 </TS>
