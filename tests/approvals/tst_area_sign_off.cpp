@@ -15,6 +15,7 @@
 #include "core/motion.h"
 #include "ui/adaptive_panel.h"
 #include "ui/panel_route.h"
+#include "ui/toast_card.h"
 #include "test_main.h"
 
 #include <QCheckBox>
@@ -87,6 +88,7 @@ private slots:
     void readOnlyForAnotherArea();
     void failedLoadShowsTheSentenceAndNoActions();
     void failedSaveKeepsEverything();
+    void anotherSaveMeanwhileIsTakenInAndShown();
     void budgetByArea();
     void readinessRowOpensThePanelOverTheDetails();
     void headerKeepsItsPlaces_data();
@@ -298,6 +300,55 @@ void TstAreaSignOff::failedSaveKeepsEverything()
     QVERIFY(child<QPushButton>(panel, u"signOffSign"_s)->isEnabled());
     QCOMPARE(f.backend->data().areaApprovals.value(standin::StandInData::areaKey(id, u"BUSINESS"_s)).value(u"status"_s).toString(),
              QString());
+}
+
+// Two people of the area work on the same checklist: the other one saves first. The save here
+// does not send the whole list over theirs: their ticks and fields are taken in wherever this
+// person left things as read, the panel shows them and says so, and what was typed here stays.
+// The next save sends both.
+void TstAreaSignOff::anotherSaveMeanwhileIsTakenInAndShown()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    const QString id = addEngagement(f, app.userId, u"Acme"_s).value(u"id"_s).toString();
+    const QString put = u"/api/areas/"_s + id + u"/MARKETING"_s;
+    int changes = 0;
+    AreaSignOffPanel* panel = openPanel(app, ApprovalArea::marketing, id, &changes);
+    click(panel->findChild<QAbstractButton*>(u"item_lunch"_s));
+    QTest::keyClicks(panel->findChild<QLineEdit*>(u"field_qarn"_s), u"BFSI-1"_s);
+    QTest::keyClicks(panel->findChild<QPlainTextEdit*>(u"signOffNotes"_s), u"Mine"_s);
+    // Meanwhile the other one ticked the coffee break, named the caterer and left a note.
+    f.backend->data().areaApprovals.insert(
+        standin::StandInData::areaKey(id, u"MARKETING"_s),
+        QJsonObject{{u"status"_s, u"PENDING"_s},
+                    {u"checklist"_s, QJsonObject{{u"itens"_s, QJsonObject{{u"coffee_break"_s, true}}},
+                                                 {u"campos"_s, QJsonObject{{u"catering_supplier"_s, u"Buffet Sol"_s}}},
+                                                 {u"notas"_s, u"Theirs"_s}}}});
+
+    click(child<QPushButton>(panel, u"signOffSave"_s));
+    QTRY_VERIFY(panel->findChild<QAbstractButton*>(u"item_coffee_break"_s)
+                && panel->findChild<QAbstractButton*>(u"item_coffee_break"_s)->isChecked());
+    QTRY_VERIFY(!panel->isSaving());
+    QCOMPARE(bodiesOf(f, "PUT", put).size(), 0);
+    QVERIFY(panel->findChild<QAbstractButton*>(u"item_lunch"_s)->isChecked());
+    QCOMPARE(panel->findChild<QLineEdit*>(u"field_catering_supplier"_s)->text(), u"Buffet Sol"_s);
+    QCOMPARE(panel->findChild<QLineEdit*>(u"field_qarn"_s)->text(), u"BFSI-1"_s);
+    // Both wrote a note: this person's stays, as typed.
+    QCOMPARE(panel->findChild<QPlainTextEdit*>(u"signOffNotes"_s)->toPlainText(), u"Mine"_s);
+    QStringList toasts;
+    for (ToastCard* card : panel->window()->findChildren<ToastCard*>())
+        toasts << card->message();
+    QVERIFY2(toasts.filter(u"Someone else saved this checklist meanwhile"_s).size() == 1, qPrintable(toasts.join(u" | "_s)));
+
+    click(child<QPushButton>(panel, u"signOffSave"_s));
+    QTRY_COMPARE(changes, 1);
+    QCOMPARE(bodiesOf(f, "PUT", put).size(), 1);
+    const QJsonObject checklist = bodiesOf(f, "PUT", put).first().value(u"checklist"_s).toObject();
+    const QJsonObject items = checklist.value(u"itens"_s).toObject();
+    QVERIFY(items.value(u"coffee_break"_s).toBool() && items.value(u"lunch"_s).toBool());
+    QCOMPARE(checklist.value(u"campos"_s).toObject(),
+             (QJsonObject{{u"catering_supplier"_s, u"Buffet Sol"_s}, {u"qarn"_s, u"BFSI-1"_s}}));
+    QCOMPARE(checklist.value(u"notas"_s).toString(), u"Mine"_s);
 }
 
 void TstAreaSignOff::budgetByArea()

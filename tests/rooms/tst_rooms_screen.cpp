@@ -90,6 +90,8 @@ private slots:
     void failedLoadShowsTheErrorAndRetries();
     void aCreatedBookingWithoutAnIdIsNoFailure();
     void aCreatedBookingPlaysTheCelebrationInTheFormsPlace();
+    void anAnswerAfterTheFormWasClosedTakesNobodyAnywhere_data();
+    void anAnswerAfterTheFormWasClosedTakesNobodyAnywhere();
     void aSwipeAcrossTheStripChangesTheWeek();
     void onASaturdayTheWeekendNoticeShows();
     void markupInASlotIsShownAsTyped();
@@ -450,6 +452,61 @@ void TstRoomsScreen::aCreatedBookingPlaysTheCelebrationInTheFormsPlace()
     // Once it has played its panel closes and the new room booking's drawer opens.
     QTRY_VERIFY_WITH_TIMEOUT(app.router->location().startsWith(u"/app/my-bookings?roomBookingId="_s), 10000);
     QTRY_VERIFY(!panel);
+    QCOMPARE(f.backend->countRequests("POST", u"/api/rooms"_s), 1);
+}
+
+void TstRoomsScreen::anAnswerAfterTheFormWasClosedTakesNobodyAnywhere_data()
+{
+    QTest::addColumn<QString>("goTo");
+    QTest::newRow("the rooms page stays") << QString();
+    QTest::newRow("another page") << u"/app/support"_s;
+}
+
+// The booking's answer comes after the person closed its form (and maybe went on to another page):
+// the booking is made, nobody is taken to it from wherever they are, and the form's draft goes
+// with it, so that the form does not offer to book it a second time.
+void TstRoomsScreen::anAnswerAfterTheFormWasClosedTakesNobodyAnywhere()
+{
+    QFETCH(QString, goTo);
+    RealtimeFixture f;
+    SignedInApp app(f, {u"USER"_s});
+    app.router->go(u"/app/book/rooms"_s);
+    auto* screen = qobject_cast<RoomsScreen*>(app.router->currentPage());
+    QTRY_VERIFY(!screen->isLoading());
+    const auto openForm = [&app](RoomsScreen* on) {
+        QTest::mouseClick(on->findChild<RoomCard*>(u"roomCard_CONFERENCE_ROOM"_s), Qt::LeftButton);
+        auto* sheet = inPanel<RoomDaySheet>(app.window);
+        QTest::mouseClick(sheet->findChild<QPushButton*>(u"roomBook"_s), Qt::LeftButton);
+        return inPanel<RoomBookingForm>(app.window);
+    };
+    auto* form = openForm(screen);
+    QPointer<PanelRoute> panel(PanelRoute::of(form));
+    form->pick(true, 10 * 60);
+    form->pick(false, 11 * 60);
+    QTest::keyClicks(form->findChild<QPlainTextEdit*>(u"roomPurpose"_s), u"Design review"_s);
+    const auto before = f.backend->data().roomBookings.all().size();
+    f.backend->overrideNext("POST", u"/api/rooms"_s, standin::Override{.hold = true});
+    QTest::mouseClick(form->findChild<QPushButton*>(u"roomSubmit"_s), Qt::LeftButton);
+    QTRY_COMPARE(f.backend->heldCount(), qsizetype(1));
+    QTest::keyClick(&app.window, Qt::Key_Escape);
+    QTRY_VERIFY(!panel);
+    if (!goTo.isEmpty())
+        app.router->go(goTo);
+    const QString where = app.router->location();
+
+    f.backend->releaseHeld();
+    f.settle();
+    f.settle();
+    QCOMPARE(f.backend->data().roomBookings.all().size(), before + 1);
+    QCOMPARE(app.router->location(), where);
+    QVERIFY(!topPanelRoute(&app.window));
+
+    // Back at the same room and day, the form starts empty: nothing offers the booking again.
+    app.router->go(u"/app/book/rooms"_s);
+    screen = qobject_cast<RoomsScreen*>(app.router->currentPage());
+    QTRY_VERIFY(screen && !screen->isLoading());
+    form = openForm(screen);
+    QCOMPARE(form->findChild<QPlainTextEdit*>(u"roomPurpose"_s)->toPlainText(), QString());
     QCOMPARE(f.backend->countRequests("POST", u"/api/rooms"_s), 1);
 }
 

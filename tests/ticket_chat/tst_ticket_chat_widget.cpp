@@ -934,6 +934,46 @@ private slots:
         QCOMPARE(offered(), QStringList());
     }
 
+    // The status's answer is late: past the time limit the look-up does not find it yet (unsure),
+    // and the ticket takes it afterwards. Its note went out with it, so the note's dialog no longer
+    // offers it as unsaved (confirming it again would send the same note a second time).
+    void aNoteTakenAfterItsAnswerWasLateIsNotOfferedAgain()
+    {
+        TicketChatWidget* chat = openChat({QStringLiteral("ADMIN")}, true);
+        QVERIFY(chat);
+        ApiService::setWriteTimeoutForTesting(1000);
+        const auto restore = qScopeGuard([] { ApiService::setWriteTimeoutForTesting(0); });
+        standin::Override held;
+        held.hold = true;
+        held.handleOnRelease = true;
+        f->backend->overrideNext("PATCH", QStringLiteral("/api/tickets/") + ticketId, held);
+        auto* statusButton = chat->findChild<QToolButton*>(QStringLiteral("chatStatusMenu"));
+        const auto choose = [&](int index) {
+            QTest::mouseClick(statusButton, Qt::LeftButton);
+            QMenu* menu = nullptr;
+            QTRY_VERIFY((menu = chat->findChild<QMenu*>(QStringLiteral("chatStatusList"))));
+            menu->actions().at(index)->trigger();
+        };
+        choose(4);  // Resolved
+        QWidget* dialog = nullptr;
+        QTRY_VERIFY((dialog = app->window.findChild<QWidget*>(QStringLiteral("closingNoteDialog"))));
+        dialog->findChild<QPlainTextEdit*>(QStringLiteral("closingNote"))->setPlainText(QStringLiteral("Cable replaced"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("closingConfirm")), Qt::LeftButton);
+        QTRY_COMPARE(f->backend->heldCount(), qsizetype(1));
+        // Past the limit: unsure, and the note is kept, as the ticket does not show the status yet.
+        QTRY_VERIFY(!chat->conversation()->isUpdatingStatus());
+        QVERIFY(userDraft(QStringLiteral("closingNote"), ticketId).read());
+        f->backend->releaseHeld();
+        QTRY_VERIFY(chat->conversation()->isFinished());
+        QTRY_VERIFY(!userDraft(QStringLiteral("closingNote"), ticketId).read());
+        QCOMPARE(f->backend->countRequests("PATCH", QStringLiteral("/api/tickets/") + ticketId), 1);
+        // Closed from Resolved asks for a note again: an empty one.
+        choose(5);
+        QTRY_VERIFY((dialog = app->window.findChild<QWidget*>(QStringLiteral("closingNoteDialog"))));
+        QCOMPARE(dialog->findChild<QPlainTextEdit*>(QStringLiteral("closingNote"))->toPlainText(), QString());
+        QVERIFY(!dialog->findChild<DraftNotice*>());
+    }
+
     void statusMenuResolvesWithANote()
     {
         TicketChatWidget* chat = openChat({QStringLiteral("ADMIN")}, true);

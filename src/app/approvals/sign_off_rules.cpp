@@ -194,6 +194,23 @@ bool sameWork(const QJsonObject& a, const QJsonObject& b)
     return QJsonDocument(a).toJson(QJsonDocument::Compact) == QJsonDocument(b).toJson(QJsonDocument::Compact);
 }
 
+QJsonObject mergeOver(const QJsonObject& base, const QJsonObject& mine, const QJsonObject& theirs)
+{
+    const auto merge = [](const QJsonObject& b, const QJsonObject& m, const QJsonObject& t) {
+        QJsonObject out = t;
+        for (auto it = m.begin(); it != m.end(); ++it)
+            if (it.value() != b.value(it.key()))
+                out.insert(it.key(), it.value());
+        return out;
+    };
+    const QString items = u"itens"_s;
+    const QString fields = u"campos"_s;
+    const QString notes = u"notas"_s;
+    return QJsonObject{{items, merge(base.value(items).toObject(), mine.value(items).toObject(), theirs.value(items).toObject())},
+                       {fields, merge(base.value(fields).toObject(), mine.value(fields).toObject(), theirs.value(fields).toObject())},
+                       {notes, mine.value(notes) != base.value(notes) ? mine.value(notes) : theirs.value(notes)}};
+}
+
 QJsonObject savedItems(const SignOffState& state)
 {
     QJsonObject out;

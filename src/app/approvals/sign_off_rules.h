@@ -69,6 +69,10 @@ QJsonObject snapshot(ApprovalArea area, const SignOffState& state);
 void applyDraft(SignOffState& state, const QJsonObject& draft);
 // Whether two snapshots are the same work.
 bool sameWork(const QJsonObject& a, const QJsonObject& b);
+// Someone else saved the area after the panel read it: `base` is the snapshot read, `mine` this
+// person's work now and `theirs` the area as it stands. Each item, field and the notes keep this
+// person's value where they changed it and take the area's value where they left it as read.
+QJsonObject mergeOver(const QJsonObject& base, const QJsonObject& mine, const QJsonObject& theirs);
 
 // The checklist the save sends: every item with its tick, the non-blank fields, the trimmed notes.
 QJsonObject savedItems(const SignOffState& state);

@@ -750,6 +750,33 @@ QCoro::Task<void> AreaSignOffPanel::save(std::optional<QString> status)
         state_.fields.insert(it.key(), it.value()->text().trimmed());
     saving_ = true;
     refresh();
+    // The save sends the whole checklist. Someone else of the area may have saved it since the
+    // panel read it: their work is taken in wherever this person left things as read, and shown
+    // before anything is sent, so that neither loses what they did. When the area cannot be read
+    // the save goes out as it is.
+    std::optional<SignOffState> now;
+    try {
+        const QJsonArray entries = co_await booking_outputs_api::getAreaApprovals(ApiService::instance(), bookingId_);
+        now = sign_off::fromEntries(entries, area_, userId_);
+    } catch (...) {
+    }
+    if (!self)
+        co_return;
+    if (now && saved_) {
+        const QJsonObject theirs = sign_off::snapshot(area_, *now);
+        if (!sign_off::sameWork(theirs, *saved_)) {
+            const QJsonObject merged = sign_off::mergeOver(*saved_, sign_off::snapshot(area_, state_), theirs);
+            state_ = *now;
+            sign_off::applyDraft(state_, merged);
+            saved_ = theirs;
+            saving_ = false;
+            buildContent();
+            refresh();
+            ToastNotification::show(this, orvo::tr(u"Someone else saved this checklist meanwhile. It now shows their changes with yours: look it over and save again."_s),
+                                    ToastType::warning, kUnsureWriteNoticeMs);
+            co_return;
+        }
+    }
     const WriteResult result = co_await approval_writes::saveAreaApproval(
         ApiService::instance(), bookingId_, approval_area::wireName(area_), sign_off::savedItems(state_),
         sign_off::savedFields(state_), state_.notes.trimmed(), status);

@@ -245,7 +245,8 @@ RoomBookingForm::RoomBookingForm(RoomType room, QDate date, Submit onSubmit, std
     column->addWidget(scroll, 1);
 
     // What was typed for this room and day is kept until the booking is made.
-    draft_ = new FieldsDraft(body, userDraft(u"roomBooking"_s, enumName(room) + u':' + date.toString(Qt::ISODate)));
+    draftStore_ = userDraft(u"roomBooking"_s, enumName(room) + u':' + date.toString(Qt::ISODate));
+    draft_ = new FieldsDraft(body, draftStore_);
     if (draft_->restore()) {
         auto* notice = new DraftNotice(body);
         v->insertWidget(0, notice);
@@ -344,9 +345,14 @@ QCoro::Task<void> RoomBookingForm::submit()
     QPointer<RoomBookingForm> self(this);
     const JsonBody body = room_rules::createBody(room_, date_, span_, purpose_->toPlainText(), attendees,
                                                  vertical_->currentIndex() >= 0 ? vertical_->currentData().toString() : QString());
+    const FormDraft kept = draftStore_;
     const bool made = co_await submit_(body, this);
-    if (self && made)
+    // Made: its draft goes, also when the form was closed meanwhile (it would offer the booking
+    // again the next time it opens for this room and day).
+    if (made && self)
         self->draft_->finish();
+    else if (made)
+        kept.clear();
     if (self)
         self->setSubmitting(false);
 }

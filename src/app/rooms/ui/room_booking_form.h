@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/form_draft.h"
 #include "core/json_body.h"
 #include "rooms/room_booking.h"
 #include "rooms/room_rules.h"
@@ -74,6 +75,8 @@ private:
     Spinner* spinner_ = nullptr;
     QPointer<SnackBar> shownMessage_;
     FieldsDraft* draft_ = nullptr;
+    // Where the draft is kept: a booking made after the form was closed still clears it.
+    FormDraft draftStore_;
 };
 
 }  // namespace orvo

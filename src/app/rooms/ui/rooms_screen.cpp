@@ -535,6 +535,10 @@ QCoro::Task<bool> RoomsScreen::submitBooking(JsonBody body, QWidget* form)
     }
     if (self)
         self->reload(true);
+    // The form was closed before the answer came (Esc, another page, a sign-out): the booking is
+    // made and the day shows it, and nobody is taken to it from wherever they went meanwhile.
+    if (!formGuard)
+        co_return true;
     const QJsonValue id = result.reply.value(u"id"_s);
     const QString target = id.isString() && !id.toString().isEmpty()
         ? u"/app/my-bookings?roomBookingId="_s + QString::fromLatin1(QUrl::toPercentEncoding(id.toString()))

@@ -51,6 +51,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 #include <QVariantAnimation>
 #include <QWidgetAction>
 #include <QCoro/QCoroNetworkReply>
@@ -567,8 +568,19 @@ void TicketChatWidget::chooseStatus(TicketStatus status)
         const std::optional<QString> note = co_await ClosingNoteDialog::ask(self, chosen, draft);
         if (!self || !note) co_return;
         co_await self->conversation_->applyStatus(chosen, *note);
-        // The note stays kept until the ticket took it.
-        if (self && self->conversation_->ticket() && self->conversation_->ticket()->status == chosen) draft.clear();
+        if (!self) co_return;
+        // The note stays kept until the ticket took it. A late answer leaves that open: the ticket
+        // taking the status afterwards (a live update, a reload) says that the note went with it.
+        if (self->conversation_->ticket() && self->conversation_->ticket()->status == chosen) {
+            draft.clear();
+            co_return;
+        }
+        auto taken = std::make_shared<QMetaObject::Connection>();
+        *taken = connect(self->conversation_, &TicketConversation::ticketUpdated, self, [draft, chosen, taken](const Ticket& ticket) {
+            if (ticket.status != chosen) return;
+            draft.clear();
+            QObject::disconnect(*taken);
+        });
     };
     fireAndForget(ask(QPointer<TicketChatWidget>(this), status), u"[TicketChat] close"_s);
 }

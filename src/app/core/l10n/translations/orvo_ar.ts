@@ -2316,6 +2316,10 @@ hour.</source>
         <translation>اطّلع على اعتماد القسم قبل المحاولة مرة أخرى.</translation>
     </message>
     <message>
+        <source>Someone else saved this checklist meanwhile. It now shows their changes with yours: look it over and save again.</source>
+        <translation>حفظ شخص آخر قائمة التحقق هذه في الأثناء. تعرض الآن تغييراته مع تغييراتك: راجعها واحفظ مرة أخرى.</translation>
+    </message>
+    <message>
         <source>Look at the booking&apos;s status before trying again.</source>
         <translation>اطّلع على حالة الحجز قبل المحاولة مرة أخرى.</translation>
     </message>

@@ -2312,6 +2312,10 @@ buchbar.</translation>
         <translation>Sehen Sie sich die Freigabe des Bereichs an, bevor Sie es erneut versuchen.</translation>
     </message>
     <message>
+        <source>Someone else saved this checklist meanwhile. It now shows their changes with yours: look it over and save again.</source>
+        <translation>Jemand anderes hat diese Checkliste inzwischen gespeichert. Sie zeigt jetzt dessen Änderungen zusammen mit Ihren: Prüfen Sie sie und speichern Sie erneut.</translation>
+    </message>
+    <message>
         <source>Look at the booking&apos;s status before trying again.</source>
         <translation>Sehen Sie sich den Status der Buchung an, bevor Sie es erneut versuchen.</translation>
     </message>

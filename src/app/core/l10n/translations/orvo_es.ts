@@ -2320,6 +2320,10 @@ horas.</translation>
         <translation>Revisa la aprobación del área antes de volver a intentarlo.</translation>
     </message>
     <message>
+        <source>Someone else saved this checklist meanwhile. It now shows their changes with yours: look it over and save again.</source>
+        <translation>Otra persona guardó esta lista mientras tanto. Ahora muestra sus cambios junto con los tuyos: revísala y guarda de nuevo.</translation>
+    </message>
+    <message>
         <source>Look at the booking&apos;s status before trying again.</source>
         <translation>Revisa el estado de la reserva antes de volver a intentarlo.</translation>
     </message>

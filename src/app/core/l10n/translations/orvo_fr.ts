@@ -2324,6 +2324,10 @@ réservables
         <translation>Consultez la validation du pôle avant de réessayer.</translation>
     </message>
     <message>
+        <source>Someone else saved this checklist meanwhile. It now shows their changes with yours: look it over and save again.</source>
+        <translation>Quelqu’un d’autre a enregistré cette liste entre-temps. Elle montre maintenant ses modifications avec les vôtres : vérifiez-la et enregistrez à nouveau.</translation>
+    </message>
+    <message>
         <source>Look at the booking&apos;s status before trying again.</source>
         <translation>Consultez le statut de la réservation avant de réessayer.</translation>
     </message>

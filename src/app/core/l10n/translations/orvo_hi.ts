@@ -2328,6 +2328,10 @@ hour.</source>
         <translation>दोबारा कोशिश करने से पहले क्षेत्र की मंज़ूरी देखें।</translation>
     </message>
     <message>
+        <source>Someone else saved this checklist meanwhile. It now shows their changes with yours: look it over and save again.</source>
+        <translation>इस बीच किसी और ने यह चेकलिस्ट सहेज ली। अब इसमें उनके बदलाव आपके बदलावों के साथ दिख रहे हैं: इसे देखें और फिर से सहेजें।</translation>
+    </message>
+    <message>
         <source>Look at the booking&apos;s status before trying again.</source>
         <translation>दोबारा कोशिश करने से पहले बुकिंग की स्थिति देखें।</translation>
     </message>

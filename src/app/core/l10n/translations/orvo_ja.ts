@@ -2316,6 +2316,10 @@ hour.</source>
         <translation>もう一度試す前に部門の承認を確認してください。</translation>
     </message>
     <message>
+        <source>Someone else saved this checklist meanwhile. It now shows their changes with yours: look it over and save again.</source>
+        <translation>その間に別の人がこのチェックリストを保存しました。相手の変更とあなたの変更が両方表示されています。確認してからもう一度保存してください。</translation>
+    </message>
+    <message>
         <source>Look at the booking&apos;s status before trying again.</source>
         <translation>もう一度試す前に予約のステータスを確認してください。</translation>
     </message>

@@ -2316,6 +2316,10 @@ hour.</source>
         <translation>다시 시도하기 전에 부서 승인 상태를 확인하세요.</translation>
     </message>
     <message>
+        <source>Someone else saved this checklist meanwhile. It now shows their changes with yours: look it over and save again.</source>
+        <translation>그사이 다른 사람이 이 체크리스트를 저장했습니다. 이제 그 사람의 변경 사항과 내 변경 사항이 함께 표시됩니다. 확인한 뒤 다시 저장하세요.</translation>
+    </message>
+    <message>
         <source>Look at the booking&apos;s status before trying again.</source>
         <translation>다시 시도하기 전에 예약 상태를 확인하세요.</translation>
     </message>

@@ -2332,6 +2332,10 @@ hour.</source>
         <translation>വീണ്ടും ശ്രമിക്കുന്നതിന് മുമ്പ് വിഭാഗത്തിന്റെ അംഗീകാരം നോക്കുക.</translation>
     </message>
     <message>
+        <source>Someone else saved this checklist meanwhile. It now shows their changes with yours: look it over and save again.</source>
+        <translation>ഇതിനിടെ മറ്റൊരാൾ ഈ ചെക്ക്‌ലിസ്റ്റ് സേവ് ചെയ്തു. ഇപ്പോൾ അവരുടെ മാറ്റങ്ങൾ നിങ്ങളുടേതിനൊപ്പം കാണിക്കുന്നു: പരിശോധിച്ച് വീണ്ടും സേവ് ചെയ്യുക.</translation>
+    </message>
+    <message>
         <source>Look at the booking&apos;s status before trying again.</source>
         <translation>വീണ്ടും ശ്രമിക്കുന്നതിന് മുമ്പ് ബുക്കിംഗിന്റെ സ്റ്റാറ്റസ് നോക്കുക.</translation>
     </message>

@@ -2312,6 +2312,10 @@ hora.</translation>
         <translation>Confira a aprovação da área antes de tentar de novo.</translation>
     </message>
     <message>
+        <source>Someone else saved this checklist meanwhile. It now shows their changes with yours: look it over and save again.</source>
+        <translation>Outra pessoa salvou esta lista enquanto isso. Ela agora mostra as alterações dela junto com as suas: confira e salve de novo.</translation>
+    </message>
+    <message>
         <source>Look at the booking&apos;s status before trying again.</source>
         <translation>Confira o status da reserva antes de tentar de novo.</translation>
     </message>

@@ -2312,6 +2312,10 @@ hour.</source>
         <translation>Посмотрите согласование отдела, прежде чем повторять попытку.</translation>
     </message>
     <message>
+        <source>Someone else saved this checklist meanwhile. It now shows their changes with yours: look it over and save again.</source>
+        <translation>Кто-то другой тем временем сохранил этот список. Теперь в нём видны его изменения вместе с вашими: проверьте и сохраните ещё раз.</translation>
+    </message>
+    <message>
         <source>Look at the booking&apos;s status before trying again.</source>
         <translation>Посмотрите статус бронирования, прежде чем повторять попытку.</translation>
     </message>

@@ -2312,6 +2312,10 @@ hour.</source>
         <translation>மீண்டும் முயல்வதற்கு முன் பிரிவின் ஒப்புதலைப் பார்க்கவும்.</translation>
     </message>
     <message>
+        <source>Someone else saved this checklist meanwhile. It now shows their changes with yours: look it over and save again.</source>
+        <translation>இதற்கிடையில் வேறொருவர் இந்தச் சரிபார்ப்புப் பட்டியலைச் சேமித்தார். இப்போது அவர்களின் மாற்றங்கள் உங்களுடையவற்றுடன் காட்டப்படுகின்றன: சரிபார்த்து மீண்டும் சேமிக்கவும்.</translation>
+    </message>
+    <message>
         <source>Look at the booking&apos;s status before trying again.</source>
         <translation>மீண்டும் முயல்வதற்கு முன் முன்பதிவின் நிலையைப் பார்க்கவும்.</translation>
     </message>

@@ -2316,6 +2316,10 @@ hour.</source>
         <translation>重试前请先查看该部门的签核。</translation>
     </message>
     <message>
+        <source>Someone else saved this checklist meanwhile. It now shows their changes with yours: look it over and save again.</source>
+        <translation>其他人在此期间保存了这份清单。现在它同时显示了对方和您的更改：请检查后再次保存。</translation>
+    </message>
+    <message>
         <source>Look at the booking&apos;s status before trying again.</source>
         <translation>重试前请先查看预订的状态。</translation>
     </message>
