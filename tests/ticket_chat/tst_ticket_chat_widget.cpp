@@ -961,8 +961,12 @@ private slots:
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("closingConfirm")), Qt::LeftButton);
         QTRY_COMPARE(f->backend->heldCount(), qsizetype(1));
         // Past the limit: unsure, and the note is kept, as the ticket does not show the status yet.
+        // The notice says it may have been done, as a warning like every page's.
         QTRY_VERIFY(!chat->conversation()->isUpdatingStatus());
         QVERIFY(userDraft(QStringLiteral("closingNote"), ticketId).read());
+        ToastCard* unsure = nullptr;
+        QTRY_VERIFY((unsure = app->window.findChild<ToastCard*>()));
+        QCOMPARE(unsure->type(), ToastType::warning);
         f->backend->releaseHeld();
         QTRY_VERIFY(chat->conversation()->isFinished());
         QTRY_VERIFY(!userDraft(QStringLiteral("closingNote"), ticketId).read());

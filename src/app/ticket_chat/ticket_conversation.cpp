@@ -1056,7 +1056,7 @@ QCoro::Task<void> TicketConversation::applyStatus(TicketStatus status, std::opti
             updatingStatus_ = false;
             emit changed();
             statusInDoubt_ = status;
-            emit failed(*failure, kStatusNotice);
+            emit failed(*failure, kStatusNotice, true);
             co_await load();
             co_return;
         }

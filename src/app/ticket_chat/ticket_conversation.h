@@ -174,7 +174,8 @@ signals:
     void ticketUpdated(const Ticket& ticket);
     // A failure to show to the person (already translated). `about` names what it is about (a
     // pending entry's id, or kReloadNotice) when it may turn out wrong or out of date later.
-    void failed(const QString& message, const QString& about = QString());
+    // `mayHaveBeenDone`: a write whose answer did not come, which may have been done after all.
+    void failed(const QString& message, const QString& about = QString(), bool mayHaveBeenDone = false);
     // What a failure said no longer holds (the message arrived after all, a later load succeeded):
     // its notice goes.
     void failureOutdated(const QString& about);

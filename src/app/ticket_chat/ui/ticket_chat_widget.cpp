@@ -29,6 +29,7 @@
 #include "ui/style.h"
 #include "ui/toast_card.h"
 #include "ui/toast_notification.h"
+#include "core/write_outcome.h"
 #include "ui/wrapping_text_edit.h"
 
 #include <QApplication>
@@ -153,10 +154,12 @@ TicketChatWidget::TicketChatWidget(QString ticketId, Options options, QWidget* p
     // A read mark only changes a tick the rows paint: one repaint of the list for a flood of them.
     connect(conversation_, &TicketConversation::readMarksChanged, this, [this] { view_->viewport()->update(); });
     connect(conversation_, &TicketConversation::ticketUpdated, this, &TicketChatWidget::ticketUpdated);
-    connect(conversation_, &TicketConversation::failed, this, [this](const QString& message, const QString& about) {
-        // A reload that failed leaves the conversation as it was: it may be out of date.
-        const ToastType type = about == TicketConversation::kReloadNotice ? ToastType::warning : ToastType::error;
-        ToastCard* card = ToastNotification::show(this, message, type);
+    connect(conversation_, &TicketConversation::failed, this, [this](const QString& message, const QString& about, bool mayHaveBeenDone) {
+        // A reload that failed leaves the conversation as it was: it may be out of date. A write
+        // that may have been done is said as every page says it: a warning, left up longer.
+        const bool warning = mayHaveBeenDone || about == TicketConversation::kReloadNotice;
+        ToastCard* card = ToastNotification::show(this, message, warning ? ToastType::warning : ToastType::error,
+                                                  mayHaveBeenDone ? kUnsureWriteNoticeMs : ToastNotification::kDefaultDurationMs);
         if (about.isEmpty()) return;
         if (const QPointer<ToastCard> older = notices_.take(about); older && !older->isClosing()) older->dismiss();
         notices_.insert(about, card);
