@@ -20,6 +20,7 @@
 #include "notifications/tray_service.h"
 #include "notifications/unified_notification_service.h"
 #include "support/web_socket_service.h"
+#include "ticket_chat/ticket_conversation.h"
 #include "ticket_chat/voice_note_folder.h"
 #include "core/fire_and_forget.h"
 #include "core/memory_release.h"
@@ -247,6 +248,7 @@ QCoro::Task<void> startUp()
     AuthProvider::addSessionServices(notificationServices());
     AuthProvider::addSessionServices(StartUp::userDataRelease());
     AuthProvider::addSessionServices(voice_note_folder::sessionServices());
+    AuthProvider::addSessionServices(TicketConversation::sessionServices());
 
     LocaleProvider::instance().load();
     // The window keeps its notices' lane before its first frame: its height is readied meanwhile.

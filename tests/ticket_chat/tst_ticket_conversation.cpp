@@ -771,6 +771,37 @@ private slots:
         QCOMPARE(channel->count("POST", QStringLiteral("/messages")), uploadFails ? 0 : 1);
     }
 
+    // A file is under way from its upload until its post has ended, also when its chat closed
+    // meanwhile: the sign-out's question says so. Sent or failed, it is no longer under way.
+    void aFileIsUnderWayUntilItsPostEnds_data()
+    {
+        QTest::addColumn<bool>("closeWhileSent");
+        QTest::addColumn<bool>("uploadFails");
+        QTest::newRow("sent") << false << false;
+        QTest::newRow("failed") << false << true;
+        QTest::newRow("sent after its chat closed") << true << false;
+    }
+    void aFileIsUnderWayUntilItsPostEnds()
+    {
+        QFETCH(bool, closeWhileSent);
+        QFETCH(bool, uploadFails);
+        const auto said = [] { return TicketConversation::sessionServices().underWay(); };
+        open(ticketWith(0));
+        QCOMPARE(said(), QStringList());
+        std::optional<QStringList> whileUploaded;
+        channel->fail = [&](const QString& path) {
+            if (path != QStringLiteral("notes.pdf")) return false;
+            whileUploaded = said();
+            if (closeWhileSent) chat.reset();
+            return uploadFails;
+        };
+        chat->sendFile(QStringLiteral("/tmp/notes.pdf"), QStringLiteral("notes.pdf"), 10, QString());
+        QTRY_VERIFY(whileUploaded.has_value());
+        QCOMPARE(*whileUploaded, QStringList{QStringLiteral("A file is still being sent. If you sign out now, it will not be sent.")});
+        QTRY_COMPARE(said(), QStringList());
+        QCOMPARE(channel->count("POST", QStringLiteral("/messages")), uploadFails ? 0 : 1);
+    }
+
     // A voice note let go just before its chat closed (the person went to another ticket at once,
     // while the recorder still finished the file) is sent all the same once it is handed over. One
     // whose upload then fails is said in the window and kept for its owner; after a sign-out

@@ -55,6 +55,12 @@ int& voiceNotesInFlight()
     static int count = 0;
     return count;
 }
+// The files being uploaded and posted, from any conversation, open or closed.
+int& filesInFlight()
+{
+    static int count = 0;
+    return count;
+}
 
 // Indicators and read marks: sent without waiting, failures swallowed. They hold the channel,
 // never the conversation, so that they still go out while the conversation is being destroyed;
@@ -236,6 +242,20 @@ bool TicketConversation::voiceNoteUnderWay()
         if (c->recording_ || c->finishingVoice_ > 0) return true;
         return std::any_of(c->pending_.cbegin(), c->pending_.cend(), [](const PendingEntry& e) { return e.isVoiceNote && e.isUploading; });
     });
+}
+
+bool TicketConversation::fileUnderWay() { return filesInFlight() > 0; }
+
+AuthProvider::SessionServices TicketConversation::sessionServices()
+{
+    AuthProvider::SessionServices services;
+    // A file still on its way when its user signs out is not sent, and nobody is told afterwards:
+    // the person is told before they confirm.
+    services.underWay = [] {
+        if (!fileUnderWay()) return QStringList();
+        return QStringList{orvo::tr(u"A file is still being sent. If you sign out now, it will not be sent."_s)};
+    };
+    return services;
 }
 
 QString TicketConversation::messagesPath() const { return u"/api/tickets/"_s + pathSegment(ticketId_) + u"/messages"_s; }
@@ -933,6 +953,9 @@ void TicketConversation::sendFile(const QString& filePath, const QString& fileNa
                          int failedFileMs, quint64 period) -> QCoro::Task<void> {
         std::optional<QString> failure;
         bool ended = false;
+        // Counted until the post has ended, whether or not the conversation is still there.
+        ++filesInFlight();
+        const auto landed = qScopeGuard([] { --filesInFlight(); });
         try {
             const QJsonObject upload = co_await channel->uploadFile(filePath, fileName);
             ended = endedSince(period);

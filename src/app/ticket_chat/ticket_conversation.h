@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/form_draft.h"
+#include "session/auth_provider.h"
 #include "session/user.h"
 #include "support/ticket.h"
 #include "ticket_chat/microphone.h"
@@ -165,6 +166,10 @@ public:
     // posted yet), in an open conversation or in one closed while it was sent: a sign-out now
     // would end it unsent.
     static bool voiceNoteUnderWay();
+    // Whether a file of this process is being uploaded or posted, likewise.
+    static bool fileUnderWay();
+    // The conversations' part of a session: what a sign-out now would end unsent (a file).
+    static AuthProvider::SessionServices sessionServices();
 
 signals:
     void changed();

@@ -6303,5 +6303,9 @@ for Modern Teams</source>
         <source>A voice message is still being sent. If you sign out now, it will not be sent.</source>
         <translation>لا تزال رسالة صوتية قيد الإرسال. إذا سجّلت الخروج الآن، فلن يتم إرسالها.</translation>
     </message>
+    <message>
+        <source>A file is still being sent. If you sign out now, it will not be sent.</source>
+        <translation>لا يزال ملف قيد الإرسال. إذا سجّلت الخروج الآن، فلن يتم إرساله.</translation>
+    </message>
 </context>
 </TS>

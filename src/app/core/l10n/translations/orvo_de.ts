@@ -6303,5 +6303,9 @@ für moderne Teams</translation>
         <source>A voice message is still being sent. If you sign out now, it will not be sent.</source>
         <translation>Eine Sprachnachricht wird noch gesendet. Wenn Sie sich jetzt abmelden, wird sie nicht gesendet.</translation>
     </message>
+    <message>
+        <source>A file is still being sent. If you sign out now, it will not be sent.</source>
+        <translation>Eine Datei wird noch gesendet. Wenn Sie sich jetzt abmelden, wird sie nicht gesendet.</translation>
+    </message>
 </context>
 </TS>

@@ -6303,5 +6303,9 @@ para equipos modernos</translation>
         <source>A voice message is still being sent. If you sign out now, it will not be sent.</source>
         <translation>Todavía se está enviando un mensaje de voz. Si cierras sesión ahora, no se enviará.</translation>
     </message>
+    <message>
+        <source>A file is still being sent. If you sign out now, it will not be sent.</source>
+        <translation>Todavía se está enviando un archivo. Si cierras sesión ahora, no se enviará.</translation>
+    </message>
 </context>
 </TS>

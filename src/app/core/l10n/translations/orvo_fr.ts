@@ -6303,5 +6303,9 @@ pour les équipes modernes</translation>
         <source>A voice message is still being sent. If you sign out now, it will not be sent.</source>
         <translation>Un message vocal est encore en cours d&apos;envoi. Si vous vous déconnectez maintenant, il ne sera pas envoyé.</translation>
     </message>
+    <message>
+        <source>A file is still being sent. If you sign out now, it will not be sent.</source>
+        <translation>Un fichier est encore en cours d&apos;envoi. Si vous vous déconnectez maintenant, il ne sera pas envoyé.</translation>
+    </message>
 </context>
 </TS>

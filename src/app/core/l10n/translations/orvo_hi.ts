@@ -6303,5 +6303,9 @@ for Modern Teams</source>
         <source>A voice message is still being sent. If you sign out now, it will not be sent.</source>
         <translation>एक वॉइस संदेश अभी भेजा जा रहा है। अगर आप अभी साइन आउट करते हैं, तो वह नहीं भेजा जाएगा।</translation>
     </message>
+    <message>
+        <source>A file is still being sent. If you sign out now, it will not be sent.</source>
+        <translation>एक फ़ाइल अभी भेजी जा रही है। अगर आप अभी साइन आउट करते हैं, तो वह नहीं भेजी जाएगी।</translation>
+    </message>
 </context>
 </TS>

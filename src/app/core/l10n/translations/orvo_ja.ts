@@ -6303,5 +6303,9 @@ for Modern Teams</source>
         <source>A voice message is still being sent. If you sign out now, it will not be sent.</source>
         <translation>ボイスメッセージをまだ送信中です。今サインアウトすると、送信されません。</translation>
     </message>
+    <message>
+        <source>A file is still being sent. If you sign out now, it will not be sent.</source>
+        <translation>ファイルをまだ送信中です。今サインアウトすると、送信されません。</translation>
+    </message>
 </context>
 </TS>

@@ -6303,5 +6303,9 @@ for Modern Teams</source>
         <source>A voice message is still being sent. If you sign out now, it will not be sent.</source>
         <translation>음성 메시지를 아직 보내는 중입니다. 지금 로그아웃하면 전송되지 않습니다.</translation>
     </message>
+    <message>
+        <source>A file is still being sent. If you sign out now, it will not be sent.</source>
+        <translation>파일을 아직 보내는 중입니다. 지금 로그아웃하면 전송되지 않습니다.</translation>
+    </message>
 </context>
 </TS>

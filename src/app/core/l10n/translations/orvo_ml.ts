@@ -6303,5 +6303,9 @@ for Modern Teams</source>
         <source>A voice message is still being sent. If you sign out now, it will not be sent.</source>
         <translation>ഒരു വോയ്സ് സന്ദേശം ഇപ്പോഴും അയച്ചുകൊണ്ടിരിക്കുന്നു. ഇപ്പോൾ സൈൻ ഔട്ട് ചെയ്താൽ അത് അയയ്ക്കില്ല.</translation>
     </message>
+    <message>
+        <source>A file is still being sent. If you sign out now, it will not be sent.</source>
+        <translation>ഒരു ഫയൽ ഇപ്പോഴും അയച്ചുകൊണ്ടിരിക്കുന്നു. ഇപ്പോൾ സൈൻ ഔട്ട് ചെയ്താൽ അത് അയയ്ക്കില്ല.</translation>
+    </message>
 </context>
 </TS>

@@ -6303,5 +6303,9 @@ para equipes modernas</translation>
         <source>A voice message is still being sent. If you sign out now, it will not be sent.</source>
         <translation>Uma mensagem de voz ainda está sendo enviada. Se você sair agora, ela não será enviada.</translation>
     </message>
+    <message>
+        <source>A file is still being sent. If you sign out now, it will not be sent.</source>
+        <translation>Um arquivo ainda está sendo enviado. Se você sair agora, ele não será enviado.</translation>
+    </message>
 </context>
 </TS>

@@ -6303,5 +6303,9 @@ for Modern Teams</source>
         <source>A voice message is still being sent. If you sign out now, it will not be sent.</source>
         <translation>Голосовое сообщение ещё отправляется. Если вы выйдете сейчас, оно не будет отправлено.</translation>
     </message>
+    <message>
+        <source>A file is still being sent. If you sign out now, it will not be sent.</source>
+        <translation>Файл ещё отправляется. Если вы выйдете сейчас, он не будет отправлен.</translation>
+    </message>
 </context>
 </TS>

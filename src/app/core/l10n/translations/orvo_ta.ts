@@ -6303,5 +6303,9 @@ for Modern Teams</source>
         <source>A voice message is still being sent. If you sign out now, it will not be sent.</source>
         <translation>ஒரு குரல் செய்தி இன்னும் அனுப்பப்படுகிறது. இப்போது வெளியேறினால், அது அனுப்பப்படாது.</translation>
     </message>
+    <message>
+        <source>A file is still being sent. If you sign out now, it will not be sent.</source>
+        <translation>ஒரு கோப்பு இன்னும் அனுப்பப்படுகிறது. இப்போது வெளியேறினால், அது அனுப்பப்படாது.</translation>
+    </message>
 </context>
 </TS>

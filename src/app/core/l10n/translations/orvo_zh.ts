@@ -6303,5 +6303,9 @@ for Modern Teams</source>
         <source>A voice message is still being sent. If you sign out now, it will not be sent.</source>
         <translation>语音消息仍在发送中。如果现在退出登录，它将不会被发送。</translation>
     </message>
+    <message>
+        <source>A file is still being sent. If you sign out now, it will not be sent.</source>
+        <translation>文件仍在发送中。如果现在退出登录，它将不会被发送。</translation>
+    </message>
 </context>
 </TS>
