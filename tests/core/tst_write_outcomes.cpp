@@ -165,6 +165,9 @@ void TstWriteOutcomes::lostAnswers_data()
                                                  {u"status"_s, u"QUOTED"_s}, {u"requestedBy"_s, u"MARKETING"_s},
                                                  {u"needsPartner"_s, false}, {u"partnerName"_s, QJsonValue::Null}});
     };
+    const Prepare budgetSent = [](standin::StandInBackend& b, const QString&) {
+        b.data().budgets.insert(kOddId, QJsonObject{{u"qarnAccount"_s, u"BFSI-1"_s}, {u"submittedAt"_s, u"2031-03-01T10:00:00.000Z"_s}});
+    };
     const Prepare refused = [](standin::StandInBackend& b, const QString& admin) {
         b.auth().user(admin)->accessStatus = u"REJECTED"_s;
     };
@@ -268,6 +271,20 @@ void TstWriteOutcomes::lostAnswers_data()
              return approval_writes::budgetWrite(a, kOddId, write, approval_writes::decided(kBudgetItemId, false));
          },
          "PATCH", u"/api/budget/{id}/{item}/decide"_s, u"/api/budget/{id}"_s, budgetWhere, budgetHoldsAnItem},
+        {"budget item removed",
+         [](ApiService& a) {
+             const std::function<QCoro::Task<QJsonObject>()> write = [&a] {
+                 return approvals_api::deleteBudgetItem(a, kOddId, kBudgetItemId);
+             };
+             return approval_writes::budgetWrite(a, kOddId, write, approval_writes::removed(kBudgetItemId));
+         },
+         "DELETE", u"/api/budget/{id}/{item}"_s, u"/api/budget/{id}"_s, budgetWhere, budgetHoldsAnItem},
+        {"budget reopened",
+         [](ApiService& a) {
+             const std::function<QCoro::Task<QJsonObject>()> write = [&a] { return approvals_api::reopenBudget(a, kOddId); };
+             return approval_writes::budgetWrite(a, kOddId, write, approval_writes::reopened());
+         },
+         "POST", u"/api/budget/{id}/reopen"_s, u"/api/budget/{id}"_s, budgetWhere, budgetSent},
         {"agenda block deleted",
          [](ApiService& a) {
              const std::function<QCoro::Task<QJsonObject>()> write = [&a] {
