@@ -9,9 +9,11 @@
 #include "approvals/ui/area_sign_off_panel.h"
 #include "core/fire_and_forget.h"
 #include "approvals/ui/budget_panel.h"
+#include "engagement_endpoints.h"
 #include "core/draft_store.h"
 #include "booking_outputs/ui/readiness_view.h"
 #include "bookings/ui/booking_details_screen.h"
+#include "core/api_service.h"
 #include "core/motion.h"
 #include "ui/adaptive_panel.h"
 #include "ui/panel_route.h"
@@ -26,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -61,6 +64,17 @@ T* child(QWidget* w, const QString& name)
     return found;
 }
 
+QStringList toastsOf(QWidget* w)
+{
+    QStringList toasts;
+    for (ToastCard* card : w->window()->findChildren<ToastCard*>())
+        toasts << card->message();
+    return toasts;
+}
+
+// One budget action as a person does it in the panel.
+using BudgetStep = std::function<void(SignedInApp&, BudgetPanel*)>;
+
 bool signOffPanelOpen(SignedInApp& app) { return topPanelRoute(&app.window) && topPanelRoute(&app.window)->findChild<AreaSignOffPanel*>(); }
 
 void tickAll(AreaSignOffPanel* panel, ApprovalArea area)
@@ -72,6 +86,10 @@ void tickAll(AreaSignOffPanel* panel, ApprovalArea area)
     }
 }
 }  // namespace
+
+Q_DECLARE_METATYPE(BudgetStep)
+Q_DECLARE_METATYPE(ApprovalArea)
+Q_DECLARE_METATYPE(std::function<bool(const Budget&)>)
 
 class TstAreaSignOff : public QObject {
     Q_OBJECT
@@ -90,6 +108,8 @@ private slots:
     void failedSaveKeepsEverything();
     void anotherSaveMeanwhileIsTakenInAndShown();
     void budgetByArea();
+    void aBudgetWriteDoneLateIsNotSentAgain_data();
+    void aBudgetWriteDoneLateIsNotSentAgain();
     void readinessRowOpensThePanelOverTheDetails();
     void headerKeepsItsPlaces_data();
     void headerKeepsItsPlaces();
@@ -437,6 +457,99 @@ void TstAreaSignOff::budgetByArea()
     QTRY_VERIFY(!budget->isBusy());
     QCOMPARE(budget->budget().items.first().unitCents, qint64(150000));
     QVERIFY(child<QPushButton>(budget, u"budgetPrice"_s)->isEnabled());
+}
+
+// A budget write whose answer is late is taken up by the server after the panel gave up on it.
+// Doing the same again then reads the budget first: it shows the earlier write done, says so, and
+// sends nothing (a second declaration would make a second item).
+void TstAreaSignOff::aBudgetWriteDoneLateIsNotSentAgain_data()
+{
+    QTest::addColumn<ApprovalArea>("area");
+    QTest::addColumn<QByteArray>("verb");
+    QTest::addColumn<QString>("path");  // as the stand-in matches it
+    QTest::addColumn<BudgetStep>("step");
+    QTest::addColumn<std::function<bool(const Budget&)>>("shows");
+
+    const BudgetStep declare = [](SignedInApp& app, BudgetPanel* budget) {
+        click(child<QPushButton>(budget, u"budgetDeclare"_s));
+        PanelRoute* dialog = nullptr;
+        QTRY_VERIFY((dialog = PanelRoute::topOf(&app.window)) && dialog->objectName() == u"declareDialog"_s && dialog->isVisible());
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(u"declareWhat"_s), u"VR headsets"_s);
+        dialog->findChild<QLineEdit*>(u"declareCount"_s)->setText(u"2"_s);
+        click(dialog->findChild<QPushButton*>(u"dialogConfirm"_s));
+    };
+    const BudgetStep price = [](SignedInApp& app, BudgetPanel* budget) {
+        click(child<QPushButton>(budget, u"budgetPrice"_s));
+        PanelRoute* dialog = nullptr;
+        QTRY_VERIFY((dialog = PanelRoute::topOf(&app.window)) && dialog->objectName() == u"priceDialog"_s && dialog->isVisible());
+        dialog->findChild<QLineEdit*>(u"priceValue"_s)->setText(u"1500"_s);
+        click(dialog->findChild<QPushButton*>(u"dialogConfirm"_s));
+    };
+    const auto decide = [](const QString& button) {
+        return BudgetStep([button](SignedInApp&, BudgetPanel* budget) { click(child<QPushButton>(budget, button)); });
+    };
+    const auto statusIs = [](const QString& status) {
+        return std::function<bool(const Budget&)>(
+            [status](const Budget& b) { return b.items.size() == 1 && b.items.first().status == status; });
+    };
+    QTest::newRow("declare") << ApprovalArea::techDesign << QByteArray("POST") << u"/api/budget/{bookingId}"_s << declare
+                             << std::function<bool(const Budget&)>([](const Budget& b) {
+                                    return b.items.size() == 1 && b.items.first().description == u"VR headsets"_s;
+                                });
+    QTest::newRow("price") << ApprovalArea::marketing << QByteArray("PATCH") << u"/api/budget/{bookingId}/{itemId}/quote"_s
+                           << price
+                           << std::function<bool(const Budget&)>([](const Budget& b) {
+                                  return b.items.size() == 1 && b.items.first().unitCents == 150000 && b.items.first().status == u"QUOTED"_s;
+                              });
+    QTest::newRow("approve") << ApprovalArea::business << QByteArray("PATCH") << u"/api/budget/{bookingId}/{itemId}/decide"_s
+                             << decide(u"budgetApprove"_s) << statusIs(u"APPROVED"_s);
+    QTest::newRow("reject") << ApprovalArea::business << QByteArray("PATCH") << u"/api/budget/{bookingId}/{itemId}/decide"_s
+                            << decide(u"budgetReject"_s) << statusIs(u"REJECTED"_s);
+}
+
+void TstAreaSignOff::aBudgetWriteDoneLateIsNotSentAgain()
+{
+    QFETCH(ApprovalArea, area);
+    QFETCH(QByteArray, verb);
+    QFETCH(QString, path);
+    QFETCH(BudgetStep, step);
+    using Shows = std::function<bool(const Budget&)>;
+    QFETCH(Shows, shows);
+
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    const QString id = addEngagement(f, app.userId, u"Acme"_s).value(u"id"_s).toString();
+    if (area != ApprovalArea::techDesign)
+        f.backend->data().budgetItems.add(QJsonObject{{u"id"_s, u"bi_robot"_s},        {u"bookingId"_s, id},
+                                                      {u"description"_s, u"Robot rental"_s}, {u"quantity"_s, 1},
+                                                      {u"unitCents"_s, 120000},           {u"currency"_s, u"BRL"_s},
+                                                      {u"status"_s, u"QUOTED"_s},         {u"requestedBy"_s, u"TECH_DESIGN"_s},
+                                                      {u"needsPartner"_s, false},         {u"partnerName"_s, QJsonValue::Null}});
+    int changes = 0;
+    AreaSignOffPanel* panel = openPanel(app, area, id, &changes);
+    BudgetPanel* budget = panel->findChild<BudgetPanel*>();
+    QTRY_VERIFY(!budget->isLoading());
+
+    // The server takes the write up only after the client gave up on its answer.
+    ApiService::setWriteTimeoutForTesting(400);
+    const auto restore = qScopeGuard([] { ApiService::setWriteTimeoutForTesting(0); });
+    f.backend->overrideNext(verb, path, standin::Override{.hold = true, .handleOnRelease = true});
+    step(app, budget);
+    QTRY_VERIFY(toastsOf(budget).filter(u"may have been saved"_s).size() == 1);
+    QTRY_VERIFY(!budget->isBusy() && !budget->isLoading());
+    QVERIFY(!shows(budget->budget()));
+    f.backend->releaseHeld();
+    QCOMPARE(f.backend->countRequests(verb, u"/api/budget/"_s), 1);
+    QVERIFY(shows(Budget::fromJson(standin::EngagementEndpoints::budget(*f.backend, id))));
+
+    // The person looked at the budget, saw nothing done, and does it again.
+    step(app, budget);
+    QTRY_VERIFY(!budget->isBusy());
+    QCOMPARE(f.backend->countRequests(verb, u"/api/budget/"_s), 1);
+    QCOMPARE(Budget::fromJson(standin::EngagementEndpoints::budget(*f.backend, id)).items.size(), 1);
+    QVERIFY(shows(budget->budget()));
+    QVERIFY2(toastsOf(budget).contains(u"This was saved after all: the budget shows it, and nothing was sent again."_s),
+             qPrintable(toastsOf(budget).join(u" | "_s)));
 }
 
 ORVO_TEST_MAIN(TstAreaSignOff)

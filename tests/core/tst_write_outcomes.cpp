@@ -51,6 +51,7 @@ enum class Fate {
 const QString kRoomId = u"rb_pending"_s;
 const QString kTicketId = u"tk_open"_s;
 const QString kWatchCode = u"K7M2QP"_s;
+const QString kBudgetItemId = u"bi_held"_s;
 
 const QString kMaySaved = u"The server's answer did not arrive, so this may have been saved. "_s;
 const QString kNotSaved = u"The server's answer did not arrive, and the change is not there: it was not saved. Try again."_s;
@@ -154,6 +155,19 @@ void TstWriteOutcomes::lostAnswers_data()
     const Prepare asksForPassword = [](standin::StandInBackend& b, const QString& admin) {
         b.auth().user(admin)->mustChangePassword = true;
     };
+    // A priced item of the engagement (Marketing's), and a declaration of the same description
+    // made before: a look-up tells the item a write made from the ones already there.
+    const Prepare budgetHoldsAnItem = [](standin::StandInBackend& b, const QString&) {
+        for (const QString& id : {kBudgetItemId, u"bi_earlier"_s})
+            b.data().budgetItems.add(QJsonObject{{u"id"_s, id},           {u"bookingId"_s, kOddId},
+                                                 {u"description"_s, u"Robot rental"_s}, {u"quantity"_s, 2},
+                                                 {u"unitCents"_s, 120000}, {u"currency"_s, u"BRL"_s},
+                                                 {u"status"_s, u"QUOTED"_s}, {u"requestedBy"_s, u"MARKETING"_s},
+                                                 {u"needsPartner"_s, false}, {u"partnerName"_s, QJsonValue::Null}});
+    };
+    const Prepare budgetSent = [](standin::StandInBackend& b, const QString&) {
+        b.data().budgets.insert(kOddId, QJsonObject{{u"qarnAccount"_s, u"BFSI-1"_s}, {u"submittedAt"_s, u"2031-03-01T10:00:00.000Z"_s}});
+    };
     const Prepare refused = [](standin::StandInBackend& b, const QString& admin) {
         b.auth().user(admin)->accessStatus = u"REJECTED"_s;
     };
@@ -166,6 +180,7 @@ void TstWriteOutcomes::lostAnswers_data()
     const QString ticket = u"/api/tickets/{id}"_s;
     const QString signOffWhere = u"Look at the area's sign-off before trying again."_s;
     const QString userWhere = u"Look at the user's details before trying again."_s;
+    const QString budgetWhere = u"Look at the budget before trying again."_s;
     const QList<Write> writes{
         {"booking approve", [](ApiService& a) { return booking_writes::approve(a, kOddId); }, "POST", booking + u"/approve"_s,
          booking, kBookingWhere},
@@ -226,15 +241,50 @@ void TstWriteOutcomes::lostAnswers_data()
                                                       u"PENDING"_s);
          },
          "PUT", u"/api/areas/{id}/BUSINESS"_s, u"/api/areas/{id}"_s, signOffWhere},
-        {"budget item decided",
+        {"budget item declared",
+         [](ApiService& a) {
+             const approval_writes::BudgetDeclaration asked{u"MARKETING"_s, u"Robot rental"_s, 2, false, QString(), std::nullopt};
+             return approval_writes::declareBudgetItem(a, kOddId, asked);
+         },
+         "POST", u"/api/budget/{id}"_s, u"/api/budget/{id}"_s, budgetWhere, budgetHoldsAnItem},
+        {"budget item priced",
          [](ApiService& a) {
              const std::function<QCoro::Task<QJsonObject>()> write = [&a] {
-                 return approvals_api::decideBudgetItem(a, kOddId, kOddId, true);
+                 return approvals_api::quoteBudgetItem(a, kOddId, kBudgetItemId, 150000, u"BRL"_s, u"Acme Rentals"_s);
              };
-             return approval_writes::budgetWrite(write);
+             return approval_writes::budgetWrite(a, kOddId, write, approval_writes::priced(kBudgetItemId, 150000, u"BRL"_s));
          },
-         "PATCH", u"/api/budget/{id}/{item}/decide"_s, QString(),
-         u"Look at the budget before trying again."_s},
+         "PATCH", u"/api/budget/{id}/{item}/quote"_s, u"/api/budget/{id}"_s, budgetWhere, budgetHoldsAnItem},
+        {"budget item approved",
+         [](ApiService& a) {
+             const std::function<QCoro::Task<QJsonObject>()> write = [&a] {
+                 return approvals_api::decideBudgetItem(a, kOddId, kBudgetItemId, true);
+             };
+             return approval_writes::budgetWrite(a, kOddId, write, approval_writes::decided(kBudgetItemId, true));
+         },
+         "PATCH", u"/api/budget/{id}/{item}/decide"_s, u"/api/budget/{id}"_s, budgetWhere, budgetHoldsAnItem},
+        {"budget item rejected",
+         [](ApiService& a) {
+             const std::function<QCoro::Task<QJsonObject>()> write = [&a] {
+                 return approvals_api::decideBudgetItem(a, kOddId, kBudgetItemId, false);
+             };
+             return approval_writes::budgetWrite(a, kOddId, write, approval_writes::decided(kBudgetItemId, false));
+         },
+         "PATCH", u"/api/budget/{id}/{item}/decide"_s, u"/api/budget/{id}"_s, budgetWhere, budgetHoldsAnItem},
+        {"budget item removed",
+         [](ApiService& a) {
+             const std::function<QCoro::Task<QJsonObject>()> write = [&a] {
+                 return approvals_api::deleteBudgetItem(a, kOddId, kBudgetItemId);
+             };
+             return approval_writes::budgetWrite(a, kOddId, write, approval_writes::removed(kBudgetItemId));
+         },
+         "DELETE", u"/api/budget/{id}/{item}"_s, u"/api/budget/{id}"_s, budgetWhere, budgetHoldsAnItem},
+        {"budget reopened",
+         [](ApiService& a) {
+             const std::function<QCoro::Task<QJsonObject>()> write = [&a] { return approvals_api::reopenBudget(a, kOddId); };
+             return approval_writes::budgetWrite(a, kOddId, write, approval_writes::reopened());
+         },
+         "POST", u"/api/budget/{id}/reopen"_s, u"/api/budget/{id}"_s, budgetWhere, budgetSent},
         {"agenda block deleted",
          [](ApiService& a) {
              const std::function<QCoro::Task<QJsonObject>()> write = [&a] {

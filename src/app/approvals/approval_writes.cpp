@@ -1,8 +1,11 @@
 #include "approvals/approval_writes.h"
 
 #include "approvals/approvals_api.h"
+#include "approvals/budget_rules.h"
 #include "booking_outputs/booking_outputs_api.h"
+#include "core/api_errors.h"
 #include "core/api_service.h"
+#include "core/error_message.h"
 #include "core/l10n/l10n.h"
 
 #include <QJsonArray>
@@ -50,6 +53,11 @@ QCoro::Task<bool> ratingShows(ApiService& api, QString bookingId, QString area, 
     co_return false;
 }
 
+QCoro::Task<bool> budgetShows(ApiService& api, QString bookingId, BudgetShows shows)
+{
+    co_return shows(co_await approvals_api::getBudget(api, bookingId));
+}
+
 }  // namespace
 
 QString whereToCheckSignOff() { return tr(u"Look at the area's sign-off before trying again."_s); }
@@ -78,10 +86,111 @@ QCoro::Task<WriteResult> rateArea(ApiService& api, QString bookingId, QString ar
     co_return co_await sendWrite(write, check);
 }
 
-QCoro::Task<WriteResult> budgetWrite(std::function<QCoro::Task<QJsonObject>()> write)
+QCoro::Task<WriteResult> budgetWrite(ApiService& api, QString bookingId, std::function<QCoro::Task<QJsonObject>()> write,
+                                     BudgetShows shows)
 {
-    const WriteCheck check{{}, whereToCheckBudget()};
+    WriteCheck check{{}, whereToCheckBudget()};
+    if (shows)
+        check.lookUp = [&api, bookingId, shows] { return budgetShows(api, bookingId, shows); };
     co_return co_await sendWrite(write, check);
+}
+
+bool BudgetDeclaration::sameItem(const BudgetDeclaration& other) const
+{
+    return requestedBy == other.requestedBy && description.trimmed() == other.description.trimmed() && quantity == other.quantity;
+}
+
+QCoro::Task<WriteResult> declareBudgetItem(ApiService& api, QString bookingId, BudgetDeclaration asked,
+                                           std::optional<QJsonObject> before)
+{
+    std::exception_ptr unread;
+    if (!before) {
+        try {
+            before = co_await approvals_api::getBudget(api, bookingId);
+        } catch (...) {
+            unread = std::current_exception();
+        }
+    }
+    // A declaration whose page has gone is not sent. Otherwise, without the budget as it was, an
+    // item found later may be an earlier one: a lost answer stays unsure.
+    if (isCancellation(unread))
+        co_return WriteResult{WriteOutcome::failed, {}, unread, errorMessage(unread)};
+    const std::function<QCoro::Task<QJsonObject>()> write = [&api, bookingId, asked] {
+        return approvals_api::addBudgetItem(api, bookingId, asked.requestedBy, asked.description, asked.quantity,
+                                            asked.needsPartner, asked.partnerName, asked.unitCents);
+    };
+    const BudgetShows shows = before ? declaredSince(budgetItemIds(*before), asked) : BudgetShows();
+    co_return co_await budgetWrite(api, bookingId, write, shows);
+}
+
+QSet<QString> budgetItemIds(const QJsonObject& budget)
+{
+    QSet<QString> ids;
+    for (const BudgetItem& item : Budget::fromJson(budget).items)
+        ids.insert(item.id);
+    return ids;
+}
+
+namespace {
+// The item of that id, when the budget shows it.
+std::optional<BudgetItem> itemIn(const QJsonObject& budget, const QString& itemId)
+{
+    for (const BudgetItem& item : Budget::fromJson(budget).items)
+        if (item.id == itemId)
+            return item;
+    return std::nullopt;
+}
+}  // namespace
+
+BudgetShows declaredSince(QSet<QString> before, BudgetDeclaration asked)
+{
+    return [before = std::move(before), asked = std::move(asked)](const QJsonObject& budget) {
+        for (const BudgetItem& item : Budget::fromJson(budget).items) {
+            if (before.contains(item.id) || !item.requestedBy)
+                continue;
+            BudgetDeclaration shown;
+            shown.requestedBy = approval_area::wireName(*item.requestedBy);
+            shown.description = item.description;
+            shown.quantity = item.quantity;
+            if (shown.sameItem(asked))
+                return true;
+        }
+        return false;
+    };
+}
+
+BudgetShows priced(QString itemId, qint64 unitCents, QString currency)
+{
+    return [=](const QJsonObject& budget) {
+        const std::optional<BudgetItem> item = itemIn(budget, itemId);
+        return item && item->unitCents == unitCents && item->currency == currency && item->status == u"QUOTED"_s;
+    };
+}
+
+BudgetShows decided(QString itemId, bool approved)
+{
+    return [=](const QJsonObject& budget) {
+        const std::optional<BudgetItem> item = itemIn(budget, itemId);
+        return item && item->status == (approved ? u"APPROVED"_s : u"REJECTED"_s);
+    };
+}
+
+BudgetShows removed(QString itemId)
+{
+    return [=](const QJsonObject& budget) { return !itemIn(budget, itemId); };
+}
+
+BudgetShows sentWith(QString account)
+{
+    return [=](const QJsonObject& budget) {
+        const Budget shown = Budget::fromJson(budget);
+        return shown.sent && shown.account.trimmed() == account.trimmed();
+    };
+}
+
+BudgetShows reopened()
+{
+    return [](const QJsonObject& budget) { return !Budget::fromJson(budget).sent; };
 }
 
 }  // namespace orvo::approval_writes

@@ -147,24 +147,68 @@ QCoro::Task<void> BudgetPanel::load()
     render();
 }
 
-void BudgetPanel::act(std::function<QCoro::Task<QJsonObject>()> request)
+void BudgetPanel::act(Action action)
 {
-    fireAndForget(runAction(std::move(request)), u"[Budget] action"_s);
+    fireAndForget(runAction(std::move(action)), u"[Budget] action"_s);
 }
 
-QCoro::Task<void> BudgetPanel::runAction(std::function<QCoro::Task<QJsonObject>()> request)
+BudgetPanel::Action BudgetPanel::simpleAction(QString key, std::function<QCoro::Task<QJsonObject>()> request,
+                                              approval_writes::BudgetShows shows)
+{
+    Action action;
+    action.key = std::move(key);
+    action.send = [b = bookingId_, request = std::move(request), shows](std::optional<QJsonObject>) {
+        return approval_writes::budgetWrite(ApiService::instance(), b, request, shows);
+    };
+    action.effect = [shows](const std::optional<QJsonObject>&) { return shows; };
+    return action;
+}
+
+QCoro::Task<void> BudgetPanel::runAction(Action action)
 {
     if (busy_)
         co_return;
     QPointer<BudgetPanel> self(this);
     busy_ = true;
     render();
-    const WriteResult result = co_await approval_writes::budgetWrite(std::move(request));
+    // The budget as it stands: a declaration tells its item from those already there by it, and
+    // after an unsure write it shows whether that one was done meanwhile.
+    std::optional<QJsonObject> before;
+    if (action.readFirst || unsure_) {
+        try {
+            before = co_await approvals_api::getBudget(ApiService::instance(), bookingId_);
+        } catch (...) {
+            // Not read: the write goes out all the same, and an unsure one stays remembered.
+        }
+        if (!self)
+            co_return;
+        if (before) {
+            budget_ = Budget::fromJson(*before);
+            error_.clear();
+            if (unsure_ && unsure_->shows(*before)) {
+                const bool same = unsure_->key == action.key;
+                unsure_.reset();
+                if (same) {
+                    busy_ = false;
+                    render();
+                    ToastNotification::show(this, orvo::tr(u"This was saved after all: the budget shows it, and nothing was sent again."_s),
+                                            ToastType::success);
+                    emit changed();
+                    co_return;
+                }
+            }
+        }
+    }
+    const approval_writes::BudgetShows shows = action.effect(before);
+    const WriteResult result = co_await action.send(before);
     if (!self)
         co_return;
     busy_ = false;
     if (result.unsure()) {
-        // It may have been done: the budget is read again, so that it shows which.
+        // It may have been done: the budget is read again, so that it shows which, and again
+        // before the next action while it is not known.
+        if (shows)
+            unsure_ = Unsure{action.key, shows};
         render();
         ToastNotification::show(this, result.message, ToastType::warning, kUnsureWriteNoticeMs);
         co_await load();
@@ -175,6 +219,15 @@ QCoro::Task<void> BudgetPanel::runAction(std::function<QCoro::Task<QJsonObject>(
     if (result.failed()) {
         render();
         ToastNotification::show(this, result.message, ToastType::error);
+        co_return;
+    }
+    if (unsure_ && unsure_->key == action.key)
+        unsure_.reset();
+    if (!result.answered()) {
+        // Found done by the look-up: the budget shows it once read again.
+        co_await load();
+        if (self)
+            emit changed();
         co_return;
     }
     try {
@@ -333,7 +386,9 @@ QWidget* BudgetPanel::itemCard(const BudgetItem& item, bool mayAct)
             auto* b = smallAction(orvo::tr(u"Approve"_s), u"check"_s, look::green(), u"budgetApprove"_s, card);
             b->setEnabled(!busy_ && actions.approveEnabled);
             connect(b, &QPushButton::clicked, this, [this, id] {
-                act([b = bookingId_, id] { return approvals_api::decideBudgetItem(ApiService::instance(), b, id, true); });
+                act(simpleAction(u"decide|%1|APPROVED"_s.arg(id),
+                                 [b = bookingId_, id] { return approvals_api::decideBudgetItem(ApiService::instance(), b, id, true); },
+                                 approval_writes::decided(id, true)));
             });
             row->addWidget(b);
         }
@@ -341,7 +396,9 @@ QWidget* BudgetPanel::itemCard(const BudgetItem& item, bool mayAct)
             auto* b = smallAction(orvo::tr(u"Reject"_s), u"close"_s, look::red(), u"budgetReject"_s, card);
             b->setEnabled(!busy_);
             connect(b, &QPushButton::clicked, this, [this, id] {
-                act([b = bookingId_, id] { return approvals_api::decideBudgetItem(ApiService::instance(), b, id, false); });
+                act(simpleAction(u"decide|%1|REJECTED"_s.arg(id),
+                                 [b = bookingId_, id] { return approvals_api::decideBudgetItem(ApiService::instance(), b, id, false); },
+                                 approval_writes::decided(id, false)));
             });
             row->addWidget(b);
         }
@@ -349,7 +406,8 @@ QWidget* BudgetPanel::itemCard(const BudgetItem& item, bool mayAct)
             auto* b = smallAction(orvo::tr(u"Remove"_s), u"delete_outline"_s, ShellStyle::mutedColor(), u"budgetRemove"_s, card);
             b->setEnabled(!busy_);
             connect(b, &QPushButton::clicked, this, [this, id] {
-                act([b = bookingId_, id] { return approvals_api::deleteBudgetItem(ApiService::instance(), b, id); });
+                act(simpleAction(u"remove|"_s + id, [b = bookingId_, id] { return approvals_api::deleteBudgetItem(ApiService::instance(), b, id); },
+                                 approval_writes::removed(id)));
             });
             row->addWidget(b);
         }
@@ -412,7 +470,8 @@ QWidget* BudgetPanel::footer(bool mayAct)
         reopen->setStyleSheet(look::outlinedButtonStyle());
         reopen->setEnabled(!busy_);
         connect(reopen, &QPushButton::clicked, this, [this] {
-            act([b = bookingId_] { return approvals_api::reopenBudget(ApiService::instance(), b); });
+            act(simpleAction(u"reopen"_s, [b = bookingId_] { return approvals_api::reopenBudget(ApiService::instance(), b); },
+                             approval_writes::reopened()));
         });
         v->addWidget(reopen);
     }
@@ -488,10 +547,19 @@ void BudgetPanel::openDeclare()
         d->close();
         if (description.size() < 2 || !self)
             return;
-        self->act([b = self->bookingId_, area = self->area_, description, n, needsPartner, partnerName, cents] {
-            return approvals_api::addBudgetItem(ApiService::instance(), b, approval_area::wireName(area), description, n, needsPartner,
-                                                partnerName, cents);
-        });
+        const approval_writes::BudgetDeclaration asked{approval_area::wireName(self->area_), description, n, needsPartner,
+                                                       partnerName, cents};
+        Action action;
+        action.key = u"declare|"_s + asked.requestedBy + u"|"_s + QString::number(n) + u"|"_s + description;
+        action.readFirst = true;
+        action.send = [b = self->bookingId_, asked](std::optional<QJsonObject> before) {
+            return approval_writes::declareBudgetItem(ApiService::instance(), b, asked, std::move(before));
+        };
+        action.effect = [asked](const std::optional<QJsonObject>& before) {
+            return before ? approval_writes::declaredSince(approval_writes::budgetItemIds(*before), asked)
+                          : approval_writes::BudgetShows();
+        };
+        self->act(std::move(action));
     });
     d->open(what);
 }
@@ -533,9 +601,11 @@ void BudgetPanel::openPrice(const BudgetItem& item)
             ToastNotification::show(self, orvo::tr(u"Enter a valid price."_s), ToastType::error);
             return;
         }
-        self->act([b = self->bookingId_, id, c = *cents, currency, partnerName] {
-            return approvals_api::quoteBudgetItem(ApiService::instance(), b, id, c, currency, partnerName);
-        });
+        self->act(self->simpleAction(u"price|"_s + id + u"|"_s + QString::number(*cents) + u"|"_s + currency,
+                                     [b = self->bookingId_, id, c = *cents, currency, partnerName] {
+                                         return approvals_api::quoteBudgetItem(ApiService::instance(), b, id, c, currency, partnerName);
+                                     },
+                                     approval_writes::priced(id, *cents, currency)));
     });
     d->open(price);
 }
@@ -557,7 +627,9 @@ void BudgetPanel::openSend()
         d->close();
         if (!self || value.isEmpty())
             return;
-        self->act([b = self->bookingId_, value] { return approvals_api::submitBudget(ApiService::instance(), b, value); });
+        self->act(self->simpleAction(u"send|"_s + value,
+                                     [b = self->bookingId_, value] { return approvals_api::submitBudget(ApiService::instance(), b, value); },
+                                     approval_writes::sentWith(value)));
     });
     d->open(account);
 }

@@ -2328,6 +2328,10 @@ hour.</source>
         <translation>اطّلع على الميزانية قبل المحاولة مرة أخرى.</translation>
     </message>
     <message>
+        <source>This was saved after all: the budget shows it, and nothing was sent again.</source>
+        <translation>تم حفظ هذا بالفعل: تظهره الميزانية، ولم يُرسَل شيء مرة أخرى.</translation>
+    </message>
+    <message>
         <source>Look at the invitations list before sending another.</source>
         <translation>اطّلع على قائمة الدعوات قبل إرسال دعوة أخرى.</translation>
     </message>

@@ -2324,6 +2324,10 @@ buchbar.</translation>
         <translation>Sehen Sie sich das Budget an, bevor Sie es erneut versuchen.</translation>
     </message>
     <message>
+        <source>This was saved after all: the budget shows it, and nothing was sent again.</source>
+        <translation>Das wurde doch gespeichert: Das Budget zeigt es, und nichts wurde erneut gesendet.</translation>
+    </message>
+    <message>
         <source>Look at the invitations list before sending another.</source>
         <translation>Sehen Sie sich die Liste der Einladungen an, bevor Sie eine weitere senden.</translation>
     </message>

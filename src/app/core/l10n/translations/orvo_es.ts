@@ -2332,6 +2332,10 @@ horas.</translation>
         <translation>Revisa el presupuesto antes de volver a intentarlo.</translation>
     </message>
     <message>
+        <source>This was saved after all: the budget shows it, and nothing was sent again.</source>
+        <translation>Esto ya se había guardado: el presupuesto lo muestra y no se envió nada de nuevo.</translation>
+    </message>
+    <message>
         <source>Look at the invitations list before sending another.</source>
         <translation>Revisa la lista de invitaciones antes de enviar otra.</translation>
     </message>

@@ -2336,6 +2336,10 @@ réservables
         <translation>Consultez le budget avant de réessayer.</translation>
     </message>
     <message>
+        <source>This was saved after all: the budget shows it, and nothing was sent again.</source>
+        <translation>Cela avait bien été enregistré : le budget l’affiche, et rien n’a été renvoyé.</translation>
+    </message>
+    <message>
         <source>Look at the invitations list before sending another.</source>
         <translation>Consultez la liste des invitations avant d&apos;en envoyer une autre.</translation>
     </message>

@@ -2340,6 +2340,10 @@ hour.</source>
         <translation>दोबारा कोशिश करने से पहले बजट देखें।</translation>
     </message>
     <message>
+        <source>This was saved after all: the budget shows it, and nothing was sent again.</source>
+        <translation>यह पहले ही सहेजा जा चुका था: बजट में यह दिखता है, और कुछ भी दोबारा नहीं भेजा गया।</translation>
+    </message>
+    <message>
         <source>Look at the invitations list before sending another.</source>
         <translation>एक और भेजने से पहले निमंत्रणों की सूची देखें।</translation>
     </message>

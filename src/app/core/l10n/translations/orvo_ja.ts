@@ -2328,6 +2328,10 @@ hour.</source>
         <translation>もう一度試す前に予算を確認してください。</translation>
     </message>
     <message>
+        <source>This was saved after all: the budget shows it, and nothing was sent again.</source>
+        <translation>これはすでに保存されていました。予算に表示されており、再送信はしていません。</translation>
+    </message>
+    <message>
         <source>Look at the invitations list before sending another.</source>
         <translation>別の招待を送る前に招待の一覧を確認してください。</translation>
     </message>

@@ -2328,6 +2328,10 @@ hour.</source>
         <translation>다시 시도하기 전에 예산을 확인하세요.</translation>
     </message>
     <message>
+        <source>This was saved after all: the budget shows it, and nothing was sent again.</source>
+        <translation>이미 저장되어 있었습니다. 예산에 표시되며 다시 보내지 않았습니다.</translation>
+    </message>
+    <message>
         <source>Look at the invitations list before sending another.</source>
         <translation>다른 초대를 보내기 전에 초대 목록을 확인하세요.</translation>
     </message>

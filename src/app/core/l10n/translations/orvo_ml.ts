@@ -2344,6 +2344,10 @@ hour.</source>
         <translation>വീണ്ടും ശ്രമിക്കുന്നതിന് മുമ്പ് ബജറ്റ് നോക്കുക.</translation>
     </message>
     <message>
+        <source>This was saved after all: the budget shows it, and nothing was sent again.</source>
+        <translation>ഇത് ഇതിനകം സേവ് ചെയ്തിരുന്നു: ബജറ്റിൽ ഇത് കാണാം, ഒന്നും വീണ്ടും അയച്ചില്ല.</translation>
+    </message>
+    <message>
         <source>Look at the invitations list before sending another.</source>
         <translation>മറ്റൊന്ന് അയയ്ക്കുന്നതിന് മുമ്പ് ക്ഷണങ്ങളുടെ പട്ടിക നോക്കുക.</translation>
     </message>

@@ -2324,6 +2324,10 @@ hora.</translation>
         <translation>Confira o orçamento antes de tentar de novo.</translation>
     </message>
     <message>
+        <source>This was saved after all: the budget shows it, and nothing was sent again.</source>
+        <translation>Isto já tinha sido salvo: o orçamento mostra, e nada foi enviado de novo.</translation>
+    </message>
+    <message>
         <source>Look at the invitations list before sending another.</source>
         <translation>Confira a lista de convites antes de enviar outro.</translation>
     </message>

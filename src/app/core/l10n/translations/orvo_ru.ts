@@ -2324,6 +2324,10 @@ hour.</source>
         <translation>Посмотрите бюджет, прежде чем повторять попытку.</translation>
     </message>
     <message>
+        <source>This was saved after all: the budget shows it, and nothing was sent again.</source>
+        <translation>Это всё-таки было сохранено: бюджет это показывает, и ничего не отправлено повторно.</translation>
+    </message>
+    <message>
         <source>Look at the invitations list before sending another.</source>
         <translation>Посмотрите список приглашений, прежде чем отправлять ещё одно.</translation>
     </message>

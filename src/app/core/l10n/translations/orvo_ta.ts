@@ -2324,6 +2324,10 @@ hour.</source>
         <translation>மீண்டும் முயல்வதற்கு முன் பட்ஜெட்டைப் பார்க்கவும்.</translation>
     </message>
     <message>
+        <source>This was saved after all: the budget shows it, and nothing was sent again.</source>
+        <translation>இது ஏற்கெனவே சேமிக்கப்பட்டது: பட்ஜெட்டில் இது தெரிகிறது, எதுவும் மீண்டும் அனுப்பப்படவில்லை.</translation>
+    </message>
+    <message>
         <source>Look at the invitations list before sending another.</source>
         <translation>இன்னொன்றை அனுப்புவதற்கு முன் அழைப்புகளின் பட்டியலைப் பார்க்கவும்.</translation>
     </message>

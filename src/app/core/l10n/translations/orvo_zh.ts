@@ -2328,6 +2328,10 @@ hour.</source>
         <translation>重试前请先查看预算。</translation>
     </message>
     <message>
+        <source>This was saved after all: the budget shows it, and nothing was sent again.</source>
+        <translation>这项已经保存：预算中已显示，没有再次发送。</translation>
+    </message>
+    <message>
         <source>Look at the invitations list before sending another.</source>
         <translation>再发送一份之前，请先查看邀请列表。</translation>
     </message>
