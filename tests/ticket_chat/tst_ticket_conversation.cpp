@@ -747,7 +747,7 @@ private slots:
         QTemporaryDir notes;
         voice_note_folder::setBaseForTesting(notes.path());
         platform::PluginRegistry::instance().add(std::make_shared<FakeRecorder>());
-        const auto said = [] { return voice_note_folder::sessionServices().underWay(); };
+        const auto said = [] { return TicketConversation::sessionServices().underWay(); };
         open(ticketWith(1));
         QVERIFY(!TicketConversation::voiceNoteUnderWay());
         QCOMPARE(said(), QStringList());

@@ -53,6 +53,15 @@ QCoro::Task<bool> ratingShows(ApiService& api, QString bookingId, QString area, 
     co_return false;
 }
 
+// The item of that id, when the budget shows it.
+std::optional<BudgetItem> itemIn(const QJsonObject& budget, const QString& itemId)
+{
+    for (const BudgetItem& item : Budget::fromJson(budget).items)
+        if (item.id == itemId)
+            return item;
+    return std::nullopt;
+}
+
 QCoro::Task<bool> budgetShows(ApiService& api, QString bookingId, BudgetShows shows)
 {
     co_return shows(co_await approvals_api::getBudget(api, bookingId));
@@ -130,17 +139,6 @@ QSet<QString> budgetItemIds(const QJsonObject& budget)
         ids.insert(item.id);
     return ids;
 }
-
-namespace {
-// The item of that id, when the budget shows it.
-std::optional<BudgetItem> itemIn(const QJsonObject& budget, const QString& itemId)
-{
-    for (const BudgetItem& item : Budget::fromJson(budget).items)
-        if (item.id == itemId)
-            return item;
-    return std::nullopt;
-}
-}  // namespace
 
 BudgetShows declaredSince(QSet<QString> before, BudgetDeclaration asked)
 {

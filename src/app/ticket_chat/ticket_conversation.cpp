@@ -153,6 +153,25 @@ JsonBody messageBody(const QString& content, const std::optional<QJsonObject>& a
     return body;
 }
 
+// A note's length when it holds what the person saw being captured (`heldMs`); nothing (and why is
+// logged) when it holds no sound a player reads, or much less than was heard: it is not sent then.
+std::optional<qint64> sendableLength(const QString& path, qint64 heldMs)
+{
+    const std::optional<qint64> length = path.isEmpty() ? std::nullopt : voice_note_length::ofFile(path);
+    if (length && voice_note_length::holdsWhatWasHeld(*length, heldMs)) return length;
+    qWarning().noquote() << "[TicketChat] voice note not sent: it holds" << (length ? QString::number(*length) + u" ms"_s : u"no sound"_s)
+                         << "of" << heldMs << "ms captured";
+    return std::nullopt;
+}
+
+QString notRecordedMessage()
+{
+    return orvo::tr(u"The voice message was not recorded properly and was not sent. Please record it again."_s);
+}
+
+// The name a voice note is uploaded under.
+QString voiceNoteFileName() { return u"audio_%1.m4a"_s.arg(ServiceClock::instance().now().toMSecsSinceEpoch()); }
+
 // A voice note let go in a chat that closed before the recorder handed it over (the person went
 // to another ticket or page at once): it was let go to be sent, and is sent all the same, as a file
 // sent from a closed chat is; unless its session ended (then nothing of it is sent or kept). What
@@ -165,17 +184,14 @@ QCoro::Task<void> sendFromClosedChat(std::shared_ptr<ChatChannel> channel, QStri
         voice_note_folder::remove(path);
         co_return;
     }
-    const std::optional<qint64> length = path.isEmpty() ? std::nullopt : voice_note_length::ofFile(path);
-    if (!length || !voice_note_length::holdsWhatWasHeld(*length, heldMs)) {
+    if (!sendableLength(path, heldMs)) {
         voice_note_folder::remove(path);
-        if (TicketConversation::sendFailedAfterClose)
-            TicketConversation::sendFailedAfterClose(
-                orvo::tr(u"The voice message was not recorded properly and was not sent. Please record it again."_s));
+        if (TicketConversation::sendFailedAfterClose) TicketConversation::sendFailedAfterClose(notRecordedMessage());
         co_return;
     }
     ++voiceNotesInFlight();
     const auto landed = qScopeGuard([] { --voiceNotesInFlight(); });
-    const QString fileName = u"audio_%1.m4a"_s.arg(ServiceClock::instance().now().toMSecsSinceEpoch());
+    const QString fileName = voiceNoteFileName();
     std::optional<QString> failure;
     try {
         const QJsonObject upload = co_await channel->uploadFile(path, fileName);
@@ -249,11 +265,14 @@ bool TicketConversation::fileUnderWay() { return filesInFlight() > 0; }
 AuthProvider::SessionServices TicketConversation::sessionServices()
 {
     AuthProvider::SessionServices services;
-    // A file still on its way when its user signs out is not sent, and nobody is told afterwards:
-    // the person is told before they confirm.
+    // A voice note or a file still on its way when its user signs out is not sent, and nobody is
+    // told afterwards: the person is told before they confirm.
     services.underWay = [] {
-        if (!fileUnderWay()) return QStringList();
-        return QStringList{orvo::tr(u"A file is still being sent. If you sign out now, it will not be sent."_s)};
+        QStringList unsent;
+        if (voiceNoteUnderWay())
+            unsent << orvo::tr(u"A voice message is still being sent. If you sign out now, it will not be sent."_s);
+        if (fileUnderWay()) unsent << orvo::tr(u"A file is still being sent. If you sign out now, it will not be sent."_s);
+        return unsent;
     };
     return services;
 }
@@ -1218,16 +1237,14 @@ QCoro::Task<void> TicketConversation::stopRecordingAndSend(std::optional<std::ch
     }
     // A note that holds no sound a player reads, or much less than was heard, is not sent: the
     // person is told and records it again.
-    const std::optional<qint64> length = path.isEmpty() ? std::nullopt : voice_note_length::ofFile(path);
-    if (!length || !voice_note_length::holdsWhatWasHeld(*length, heldMs)) {
-        qWarning().noquote() << "[TicketChat] voice note not sent: it holds" << (length ? QString::number(*length) + u" ms"_s : u"no sound"_s)
-                             << "of" << heldMs << "ms captured";
+    const std::optional<qint64> length = sendableLength(path, heldMs);
+    if (!length) {
         voice_note_folder::remove(path.isEmpty() ? recordedPath : path);
-        emit failed(orvo::tr(u"The voice message was not recorded properly and was not sent. Please record it again."_s));
+        emit failed(notRecordedMessage());
         co_return;
     }
     voiceLengths_.insert(path, *length);
-    const QString fileName = u"audio_%1.m4a"_s.arg(ServiceClock::instance().now().toMSecsSinceEpoch());
+    const QString fileName = voiceNoteFileName();
     PendingEntry e = newEntry();
     e.id = newEntryId();
     e.fileName = fileName;

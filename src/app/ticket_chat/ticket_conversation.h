@@ -168,7 +168,8 @@ public:
     static bool voiceNoteUnderWay();
     // Whether a file of this process is being uploaded or posted, likewise.
     static bool fileUnderWay();
-    // The conversations' part of a session: what a sign-out now would end unsent (a file).
+    // The conversations' part of a session: what a sign-out now would end unsent (a voice note, a
+    // file).
     static AuthProvider::SessionServices sessionServices();
 
 signals:

@@ -1,11 +1,9 @@
 #include "ticket_chat/voice_note_folder.h"
 
 #include "core/api_config.h"
-#include "core/l10n/l10n.h"
 #include "core/service_clock.h"
 #include "platform/plugin_registry.h"
 #include "platform/standard_folders.h"
-#include "ticket_chat/ticket_conversation.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -156,12 +154,6 @@ AuthProvider::SessionServices sessionServices()
 {
     AuthProvider::SessionServices services;
     services.signedOut = [](const User& user) { removeAll(ownerFor(user.id)); };
-    // A note still on its way when its user signs out is not sent, and nobody is told afterwards:
-    // the person is told before they confirm.
-    services.underWay = [] {
-        if (!TicketConversation::voiceNoteUnderWay()) return QStringList();
-        return QStringList{orvo::tr(QStringLiteral("A voice message is still being sent. If you sign out now, it will not be sent."))};
-    };
     return services;
 }
 
